@@ -1,0 +1,224 @@
+#include "canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace ombrelle {
+
+namespace {
+size_t columnsIn(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+}  // namespace
+
+Canvas::Canvas(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::NoFrame);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::setBackColor(const QColor& color) {
+  back_ = color;
+  cls();
+}
+
+void Canvas::setBorder(bool on) {
+  setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  setLineWidth(1);
+  ensureImage();
+}
+
+void Canvas::useTwips() {
+  left_ = top_ = 0;
+  scaleX_ = scaleY_ = 1.0 / 15;
+}
+
+void Canvas::usePixels() {
+  left_ = top_ = 0;
+  scaleX_ = scaleY_ = 1.0;
+}
+
+void Canvas::setScale(double left, double top, double right, double bottom) {
+  const QSize s = contentsRect().size();
+  left_ = left;
+  top_ = top;
+  scaleX_ = right != left ? s.width() / (right - left) : 1.0;
+  scaleY_ = bottom != top ? s.height() / (bottom - top) : 1.0;
+}
+
+QPointF Canvas::toPixels(double x, double y) const {
+  return {(x - left_) * scaleX_, (y - top_) * scaleY_};
+}
+double Canvas::toPixelsX(double length) const { return length * std::fabs(scaleX_); }
+double Canvas::fromPixelsX(double px) const { return px / scaleX_ + left_; }
+double Canvas::fromPixelsY(double py) const { return py / scaleY_ + top_; }
+
+void Canvas::ensureImage() {
+  const QSize s = contentsRect().size().expandedTo(QSize(1, 1));
+  if (image_.size() == s) return;
+  QImage grown(s, QImage::Format_RGB32);
+  grown.fill(back_);
+  if (!image_.isNull()) {
+    QPainter p(&grown);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = grown;
+}
+
+void Canvas::cls() {
+  ensureImage();
+  image_.fill(back_);
+  penX_ = penY_ = 0;
+  lines_.clear();
+  current_.clear();
+  publishText();
+  update();
+}
+
+int Canvas::columnWidth() const {
+  // Columns are as wide as a digit, so that numbers placed by tab columns line up.
+  const int w = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
+  return w > 0 ? w : 1;
+}
+
+void Canvas::newTextLine() {
+  lines_.push_back(current_);
+  current_.clear();
+  penX_ = 0;
+  penY_ += QFontMetrics(font()).height();
+}
+
+void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
+  ensureImage();
+  QPainter p(&image_);
+  p.setFont(font());
+  p.setPen(fore_);
+  const QFontMetrics fm(font());
+  for (const PrintItem& item : items) {
+    if (item.column > 0) {
+      const double target = (item.column - 1) * columnWidth();
+      if (penX_ > target + 0.5) {
+        newTextLine();
+        current_.assign(item.column - 1, ' ');
+      } else {
+        const size_t at = columnsIn(current_);
+        if (at < static_cast<size_t>(item.column - 1)) current_.append(item.column - 1 - at, ' ');
+        else if (at > static_cast<size_t>(item.column - 1)) current_ += ' ';
+      }
+      penX_ = target;
+    }
+    if (item.text.empty()) continue;
+    const QString text = QString::fromStdString(item.text);
+    p.drawText(QPointF(penX_, penY_ + fm.ascent()), text);
+    penX_ += fm.horizontalAdvance(text);
+    current_ += item.text;
+  }
+  if (end == LineEnd::End) newTextLine();
+  publishText();
+  update();
+}
+
+void Canvas::endLine() { print(std::vector<PrintItem>{}, LineEnd::End); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
+  ensureImage();
+  QPainter p(&image_);
+  p.setPen(QPen(color, drawWidth_));
+  p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+  const QPointF end = toPixels(x2, y2);
+  penX_ = end.x();
+  penY_ = end.y();
+  update();
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color, bool filled) {
+  ensureImage();
+  QPainter p(&image_);
+  const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+  if (filled) {
+    p.fillRect(r.adjusted(0, 0, 1, 1), color);
+  } else {
+    p.setPen(QPen(color, drawWidth_));
+    p.drawRect(r);
+  }
+  update();
+}
+
+void Canvas::circle(double x, double y, double radius, const QColor& color) {
+  ensureImage();
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(color, drawWidth_));
+  const double r = toPixelsX(radius);
+  p.drawEllipse(toPixels(x, y), r, r);
+  update();
+}
+
+void Canvas::arc(double x, double y, double radius, double start, double end, const QColor& color) {
+  ensureImage();
+  QPainter p(&image_);
+  p.setPen(QPen(color, drawWidth_));
+  const QPointF c = toPixels(x, y);
+  const double r = toPixelsX(radius);
+  const double a0 = std::fabs(start), a1 = std::fabs(end);
+  double span = a1 - a0;
+  if (span < 0) span += 2 * M_PI;
+  const QRectF rect(c.x() - r, c.y() - r, 2 * r, 2 * r);
+  p.drawArc(rect, static_cast<int>(std::lround(a0 * 180 / M_PI * 16)),
+            static_cast<int>(std::lround(span * 180 / M_PI * 16)));
+  auto radiusTo = [&](double a) {
+    p.drawLine(c, QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a)));
+  };
+  if (start < 0) radiusTo(a0);
+  if (end < 0) radiusTo(a1);
+  update();
+}
+
+void Canvas::pset(double x, double y, const QColor& color) {
+  ensureImage();
+  QPainter p(&image_);
+  p.setPen(QPen(color, drawWidth_));
+  p.drawPoint(toPixels(x, y));
+  update();
+}
+
+double Canvas::currentX() const { return fromPixelsX(penX_); }
+double Canvas::currentY() const { return fromPixelsY(penY_); }
+void Canvas::setCurrentX(double x) { penX_ = toPixels(x, top_).x(); }
+void Canvas::setCurrentY(double y) { penY_ = toPixels(left_, y).y(); }
+
+std::vector<std::string> Canvas::textLines() const {
+  std::vector<std::string> out = lines_;
+  if (!current_.empty()) out.push_back(current_);
+  return out;
+}
+
+void Canvas::publishText() {
+  QString all;
+  for (const std::string& l : textLines()) all += QString::fromStdString(l) + '\n';
+  setAccessibleDescription(all);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter p(this);
+  const QRect r = contentsRect();
+  p.fillRect(r, back_);
+  p.drawImage(r.topLeft(), image_);
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  ensureImage();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+  if (clickable_ && event->button() == Qt::LeftButton) emit clicked();
+  QFrame::mousePressEvent(event);
+}
+
+}  // namespace ombrelle

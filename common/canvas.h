@@ -1,0 +1,94 @@
+#pragma once
+// The picture box: a canvas whose drawing persists (a backing image, so nothing is lost when it
+// is covered), with a print position for the print statement, lines, boxes, circles and arcs in
+// twips, pixels or a scale of the caller's choosing. It keeps the text printed into it as lines
+// and exposes them as its accessible description, so a screen reader (and a test) can read a
+// table printed in a box.
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "print_line.h"
+
+namespace ombrelle {
+
+class Canvas : public QFrame {
+  Q_OBJECT
+ public:
+  explicit Canvas(QWidget* parent = nullptr);
+
+  void setBackColor(const QColor& color);
+  QColor backColor() const { return back_; }
+  void setForeColor(const QColor& color) { fore_ = color; }
+  QColor foreColor() const { return fore_; }
+  void setBorder(bool on);
+  void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  // A canvas that reacts to clicks (the programs' clickable picture boxes).
+  void setClickable(bool on) { clickable_ = on; }
+  bool clickable() const { return clickable_; }
+
+  // Units of the coordinates below: twips (15 to the pixel, the default), pixels, or a scale that
+  // maps (left, top) to the canvas's top-left corner and (right, bottom) to its bottom-right.
+  void useTwips();
+  void usePixels();
+  void setScale(double left, double top, double right, double bottom);
+
+  // Clears the drawing and the text, and puts the print position at the top left.
+  void cls();
+  void print(std::initializer_list<PrintItem> items, LineEnd end = LineEnd::End) {
+    print(std::vector<PrintItem>(items), end);
+  }
+  void print(const std::vector<PrintItem>& items, LineEnd end = LineEnd::End);
+  void endLine();
+
+  void line(double x1, double y1, double x2, double y2, const QColor& color);
+  void box(double x1, double y1, double x2, double y2, const QColor& color, bool filled = false);
+  void circle(double x, double y, double radius, const QColor& color);
+  // An arc from start to end (radians, anticlockwise from 3 o'clock); a negative angle also
+  // draws the radius to that end, as for a slice of a pie.
+  void arc(double x, double y, double radius, double start, double end, const QColor& color);
+  void pset(double x, double y, const QColor& color);
+
+  double currentX() const;
+  double currentY() const;
+  void setCurrentX(double x);
+  void setCurrentY(double y);
+
+  // The text printed since the last cls(), one entry per line (an open line included).
+  std::vector<std::string> textLines() const;
+  const QImage& image() const { return image_; }
+
+  QSize sizeHint() const override { return size(); }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QPointF toPixels(double x, double y) const;
+  double toPixelsX(double length) const;
+  double fromPixelsX(double px) const;
+  double fromPixelsY(double py) const;
+  void ensureImage();
+  void newTextLine();
+  void publishText();
+  int columnWidth() const;
+
+  QImage image_;
+  QColor back_ = Qt::white;
+  QColor fore_ = Qt::black;
+  int drawWidth_ = 1;
+  bool clickable_ = false;
+  double left_ = 0, top_ = 0, scaleX_ = 1.0 / 15, scaleY_ = 1.0 / 15;  // pixels per unit
+  double penX_ = 0, penY_ = 0;  // print position in pixels
+  std::vector<std::string> lines_;
+  std::string current_;
+};
+
+}  // namespace ombrelle

@@ -1,0 +1,200 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "program.h"
+
+namespace ombrelle {
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  connect(this, &QRadioButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+}
+
+void OptionButton::select() {
+  if (isChecked()) return;
+  setChecked(true);
+  if (onClick) onClick();
+}
+
+void OptionButton::clear() {
+  if (!isChecked()) return;
+  // An exclusive group will not let its checked button go; lift the rule for this one change.
+  setAutoExclusive(false);
+  setChecked(false);
+  setAutoExclusive(true);
+}
+
+void clearOptions(std::initializer_list<OptionButton*> options) {
+  for (OptionButton* option : options) option->clear();
+}
+
+MessagePanel::MessagePanel(QWidget* parent) : Canvas(parent) {
+  setBackColor(colour::red);
+  setForeColor(colour::yellow);
+  hide();
+}
+
+void MessagePanel::showMessage(const std::string& message, int column) {
+  cls();
+  print({tab(column), message});
+  show();
+  raise();
+}
+
+Form::Form(const QString& name, const QString& caption) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colour::white);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void Form::showForm() {
+  if (!loaded_) {
+    loaded_ = true;
+    Form_Load();
+  }
+  showMaximised(this);
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QPainter p(this);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(QRect(designOrigin_, QSize(1024, 768)).adjusted(0, 0, -1, -1));
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (Program::get().ended()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  closeBox();
+}
+
+void Form::closeBox() { Program::get().end(); }
+
+QPushButton* Form::addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent ? parent : this);
+  b->setObjectName(name);
+  b->setAccessibleName(caption);
+  b->setGeometry(geometry);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* Form::addLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+  auto* l = new QLabel(caption, parent ? parent : this);
+  l->setObjectName(name);
+  l->setGeometry(geometry);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+Canvas* Form::addCanvas(const QString& name, QRect geometry, QWidget* parent) {
+  auto* c = new Canvas(parent ? parent : this);
+  c->setObjectName(name);
+  c->setGeometry(geometry);
+  c->setBorder(true);
+  c->cls();
+  return c;
+}
+
+MessagePanel* Form::addMessagePanel(const QString& name, QRect geometry, QWidget* parent) {
+  auto* m = new MessagePanel(parent ? parent : this);
+  m->setObjectName(name);
+  m->setGeometry(geometry);
+  m->setBorder(true);
+  m->cls();
+  return m;
+}
+
+QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geometry, const QColor& back,
+                          QWidget* parent) {
+  auto* f = new QGroupBox(caption, parent ? parent : this);
+  f->setObjectName(name);
+  f->setGeometry(geometry);
+  f->setStyleSheet(QString("QGroupBox#%1 { background-color: %2; border: 1px solid #808080; margin-top: 8px; }"
+                           "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; background-color: %2; }")
+                       .arg(name, back.name()));
+  return f;
+}
+
+OptionButton* Form::addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent,
+                              const QColor& back) {
+  auto* o = new OptionButton(caption, parent ? parent : this);
+  o->setObjectName(name);
+  o->setAccessibleName(caption);
+  o->setGeometry(geometry);
+  setBackColor(o, back);
+  return o;
+}
+
+QLabel* Form::addLogo(const QString& name, QPoint topLeft) {
+  auto* l = new QLabel(this);
+  l->setObjectName(name);
+  l->setGeometry(QRect(topLeft, QSize(169, 105)));
+  l->setPixmap(QPixmap(":/ombrelle/logo.png"));
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setAccessibleName("Ombrelle logo");
+  return l;
+}
+
+QLabel* Form::addTitle(const QString& name, const QString& text, QRect geometry, const QColor& color,
+                       Qt::Alignment alignment) {
+  QLabel* l = addLabel(name, text, geometry);
+  setFontOf(l, "MS Sans Serif", 18, true);
+  setTextColor(l, color);
+  l->setAlignment(alignment | Qt::AlignTop);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  return l;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::ButtonText, color);
+  p.setColor(QPalette::Text, color);
+  widget->setPalette(p);
+}
+
+void setBackColor(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Button, color);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
+}
+
+void setBorder(QLabel* label, bool on) {
+  label->setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void setFontOf(QWidget* widget, const QString& family, double points, bool bold) {
+  QFont f(family);
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  widget->setFont(f);
+}
+
+void showMaximised(QWidget* form) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
+  form->showMaximized();
+  form->raise();
+  form->activateWindow();
+}
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace ombrelle

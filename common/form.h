@@ -1,0 +1,117 @@
+#pragma once
+// The window conventions every form follows: a maximised white window with its caption, the
+// 1024 x 768 design area framed at its top left (nothing rescaled), the logo, title labels, the
+// button column and a message panel. Controls are placed in pixels of the form's design and are
+// named as the design names them, so a reader (and a screen reader, and a test) finds them by name.
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+#include "canvas.h"
+
+namespace ombrelle {
+
+// Colours of the designs.
+namespace colour {
+inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor yellow{255, 255, 0};
+inline const QColor lightYellow{255, 255, 128};
+inline const QColor paleYellow{255, 255, 192};
+inline const QColor lightGrey{192, 192, 192};
+inline const QColor buttonGrey{224, 224, 224};
+// A colour written &H00BBGGRR& in the designs: blue first.
+inline QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+}  // namespace colour
+
+// An option button with the designs' semantics: a user's click selects it and runs its Click
+// handler; select() from code runs the handler only when the option was not selected already;
+// clear() leaves it unselected and runs nothing.
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
+  std::function<void()> onClick;
+  void select();
+  void clear();
+  bool value() const { return isChecked(); }
+};
+
+// Clears every option of a group without running a handler.
+void clearOptions(std::initializer_list<OptionButton*> options);
+
+// A picture box used as a message panel: red, yellow text, hidden until a refusal shows it.
+class MessagePanel : public Canvas {
+  Q_OBJECT
+ public:
+  explicit MessagePanel(QWidget* parent = nullptr);
+  // Clears the panel, prints the message at the column, shows the panel above its neighbours.
+  void showMessage(const std::string& message, int column = 5);
+};
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  Form(const QString& name, const QString& caption);
+
+  // The one-time set-up of a newly created form; the form's own Load handler.
+  virtual void Form_Load() {}
+  // Runs Form_Load once, then shows the form maximised.
+  void showForm();
+
+  // The design area's outline: 1024 x 768 pixels from this corner.
+  void setDesignOrigin(QPoint origin) { designOrigin_ = origin; }
+
+  QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  QLabel* addLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  Canvas* addCanvas(const QString& name, QRect geometry, QWidget* parent = nullptr);
+  MessagePanel* addMessagePanel(const QString& name, QRect geometry, QWidget* parent = nullptr);
+  QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, const QColor& back,
+                      QWidget* parent = nullptr);
+  OptionButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr,
+                          const QColor& back = colour::buttonGrey);
+  // The logo box: borderless, 169 x 105 pixels, the suite's bitmap.
+  QLabel* addLogo(const QString& name, QPoint topLeft);
+  // A title label under the logo: 18-point bold, transparent, wrapped at the words.
+  QLabel* addTitle(const QString& name, const QString& text, QRect geometry, const QColor& color,
+                   Qt::Alignment alignment);
+
+  bool loaded() const { return loaded_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // What the window's close box does; by default the program ends as without printing.
+  virtual void closeBox();
+
+ private:
+  QPoint designOrigin_{0, 0};
+  bool loaded_ = false;
+};
+
+// Label colours and look, as the designs set them at run time.
+void setTextColor(QWidget* widget, const QColor& color);
+void setBackColor(QWidget* widget, const QColor& color);
+void setBorder(QLabel* label, bool on);
+void setFontOf(QWidget* widget, const QString& family, double points, bool bold);
+
+// Shows a form maximised; without a window manager it takes the screen's available geometry.
+void showMaximised(QWidget* form);
+
+// The hourglass while a long handler runs.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace ombrelle

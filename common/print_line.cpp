@@ -1,0 +1,60 @@
+#include "print_line.h"
+
+namespace ombrelle {
+
+// A column is a character: lines keep UTF-8 text, so count code points, not bytes.
+static size_t columnsIn(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+void TextLines::append(const std::string& text) {
+  // A line break inside a text would split a line in two and change a block's length.
+  for (char c : text) current_ += (c == '\r' || c == '\n') ? ' ' : c;
+}
+
+void TextLines::print(const std::vector<PrintItem>& items, LineEnd end) {
+  for (const PrintItem& item : items) {
+    if (item.column > 0) {
+      const size_t target = static_cast<size_t>(item.column - 1);
+      const size_t at = columnsIn(current_);
+      if (at > target) {
+        if (rule_ == PastColumn::OneBlank) {
+          current_ += ' ';
+        } else {
+          endLine();
+          current_.assign(target, ' ');
+        }
+      } else {
+        current_.append(target - at, ' ');
+      }
+    }
+    append(item.text);
+  }
+  if (end == LineEnd::End) endLine();
+}
+
+void TextLines::endLine() {
+  lines_.push_back(current_);
+  current_.clear();
+}
+
+std::vector<std::string> TextLines::take() {
+  std::vector<std::string> out;
+  out.swap(lines_);
+  return out;
+}
+
+std::vector<std::string> TextLines::finish() {
+  if (!current_.empty()) endLine();
+  return take();
+}
+
+void TextLines::clear() {
+  lines_.clear();
+  current_.clear();
+}
+
+}  // namespace ombrelle

@@ -1,0 +1,136 @@
+#include "results_file.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+namespace ombrelle {
+namespace {
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+// Opens a regular file for writing without following a symbolic link and without blocking on a
+// FIFO; -1 when that is not possible.
+int openRegular(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0 && errno == ELOOP) {
+    // A link where our file belongs: remove the link (never its target) and create the file.
+    if (::unlink(path.c_str()) == 0)
+      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+ResultsFile::~ResultsFile() { close(); }
+
+std::vector<std::string> ResultsFile::candidateFolders() {
+  std::vector<std::string> folders;
+  const char* temp = std::getenv("TEMP");
+  if (temp && *temp) {
+    folders.emplace_back(temp);
+  } else {
+    const char* tmpdir = std::getenv("TMPDIR");
+    folders.emplace_back(tmpdir && *tmpdir ? tmpdir : "/tmp");
+  }
+  const char* home = std::getenv("HOME");
+  if (home && *home) {
+    folders.emplace_back(home);
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+    folders.emplace_back(pw->pw_dir);
+  }
+  return folders;
+}
+
+bool ResultsFile::openIn(const std::string& folder) {
+  for (int n = 1; n <= 99; ++n) {
+    const std::string name = n == 1 ? "simout.txt" : "simout-" + std::to_string(n) + ".txt";
+    const std::string path = joinPath(folder, name);
+    const int fd = openRegular(path);
+    if (fd < 0) {
+      // The folder itself refuses; a numbered name would fare no better.
+      if (n == 1) return false;
+      continue;
+    }
+    // Another program of the suite holds this file: leave its results alone.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      continue;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      return false;
+    }
+    fd_ = fd;
+    path_ = path;
+    return true;
+  }
+  return false;
+}
+
+bool ResultsFile::open() {
+  close();
+  path_.clear();
+  for (const std::string& folder : candidateFolders())
+    if (openIn(folder)) return true;
+  return false;
+}
+
+bool ResultsFile::append(const std::vector<std::string>& lines) {
+  if (fd_ < 0) return false;
+  std::string data;
+  for (const std::string& line : lines) data += line + "\r\n";
+  return writeAll(fd_, data);
+}
+
+void ResultsFile::close() {
+  if (fd_ >= 0) {
+    ::close(fd_);  // also releases the lock
+    fd_ = -1;
+  }
+}
+
+std::vector<std::string> ResultsFile::readLines(const std::string& path, bool* ok) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  if (ok) *ok = static_cast<bool>(in);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace ombrelle

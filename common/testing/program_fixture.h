@@ -1,0 +1,59 @@
+#pragma once
+// A fresh run of a program for a widget test: a private TEMP folder, a scripted prompt, a
+// scripted generator, a recording page sink, and an ending that is recorded instead of quitting.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "program.h"
+
+namespace ombrelle::testing {
+
+// Hands a printout's pages to a recording that outlives the printout.
+class ForwardingSink : public PageSink {
+ public:
+  explicit ForwardingSink(std::shared_ptr<RecordingSink> to) : to_(std::move(to)) {}
+  bool begin(const std::string& font) override { return to_->begin(font); }
+  void printLine(const std::string& line) override { to_->printLine(line); }
+  void drawLine(double x1, double y1, double x2, double y2) override { to_->drawLine(x1, y1, x2, y2); }
+  void newPage() override { to_->newPage(); }
+  bool end() override { return to_->end(); }
+  void abort() override { to_->abort(); }
+
+ private:
+  std::shared_ptr<RecordingSink> to_;
+};
+
+class ProgramFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The widget of this name under the form; fails the test when there is none.
+  template <typename T>
+  T* find(QWidget* form, const char* name) {
+    T* w = form->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << "no control named " << name;
+    return w;
+  }
+  // Visible as the form's design sees it: not hidden itself, whatever its parents.
+  static bool shown(const QWidget* w) { return w && !w->isHidden(); }
+
+  std::string temp;  // the TEMP folder of this run
+  std::shared_ptr<ScriptedPrompt> prompt;
+  std::shared_ptr<ScriptedRandom> random;
+  // What the last printout recorded (pages, font, whether it ended).
+  std::shared_ptr<RecordingSink> sink;
+  bool ended = false;
+
+ private:
+  std::string oldTemp_;
+  bool hadTemp_ = false;
+};
+
+// The lines of a file (without line ends).
+std::vector<std::string> fileLines(const std::string& path);
+
+}  // namespace ombrelle::testing

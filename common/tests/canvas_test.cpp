@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "canvas.h"
+#include "program_fixture.h"
+
+using namespace ombrelle;
+
+TEST(Canvas, PrintsAtTabColumnsAndKeepsTheTextLines) {
+  Canvas c;
+  c.resize(300, 200);
+  c.cls();
+  c.print({tab(2), "pH"}, LineEnd::Continue);
+  c.print({tab(10), "product"});
+  c.print({tab(11), "10.00"});
+  EXPECT_EQ(c.textLines(), (std::vector<std::string>{" pH      product", "          10.00"}));
+  EXPECT_TRUE(c.accessibleDescription().contains("10.00"));
+  // The drawing is in the backing image, so it survives being covered.
+  EXPECT_NE(c.image().pixelColor(QFontMetrics(c.font()).horizontalAdvance('0') * 10 + 2, 20), QColor(Qt::white));
+  c.cls();
+  EXPECT_TRUE(c.textLines().empty());
+}
+
+TEST(Canvas, APassedColumnStartsTheNextLine) {
+  Canvas c;
+  c.resize(600, 200);
+  c.print({"a long text that passes column five", tab(5), "x"});
+  EXPECT_EQ(c.textLines(), (std::vector<std::string>{"a long text that passes column five", "    x"}));
+}
+
+TEST(Canvas, DrawsInTwipsByDefault) {
+  Canvas c;
+  c.resize(100, 100);
+  c.cls();
+  c.line(150, 0, 150, 1500, Qt::red);  // x = 10 pixels
+  EXPECT_EQ(c.image().pixelColor(10, 50), QColor(Qt::red));
+  EXPECT_EQ(c.image().pixelColor(20, 50), QColor(Qt::white));
+  c.usePixels();
+  c.box(30, 30, 40, 40, Qt::blue, true);
+  EXPECT_EQ(c.image().pixelColor(35, 35), QColor(Qt::blue));
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "form.h"
+#include "program_fixture.h"
+
+using namespace ombrelle;
+using ombrelle::testing::ProgramFixture;
+
+class FormTest : public ProgramFixture {};
+
+TEST_F(FormTest, OptionSemantics) {
+  Form form("f", "Ombrelle: Test");
+  int clicksA = 0, clicksB = 0;
+  OptionButton* a = form.addOption("a", "A", {0, 0, 80, 20});
+  OptionButton* b = form.addOption("b", "B", {0, 30, 80, 20});
+  a->onClick = [&] { ++clicksA; };
+  b->onClick = [&] { ++clicksB; };
+
+  a->click();  // a user's click selects and runs Click
+  EXPECT_TRUE(a->value());
+  EXPECT_EQ(clicksA, 1);
+  a->select();  // from code, already selected: nothing runs
+  EXPECT_EQ(clicksA, 1);
+  b->select();  // from code, not yet selected: Click runs and the group stays exclusive
+  EXPECT_EQ(clicksB, 1);
+  EXPECT_FALSE(a->value());
+  clearOptions({a, b});  // clearing runs nothing
+  EXPECT_FALSE(a->value());
+  EXPECT_FALSE(b->value());
+  EXPECT_EQ(clicksA + clicksB, 2);
+  a->click();
+  EXPECT_TRUE(a->value());
+}
+
+TEST_F(FormTest, CloseBoxEndsTheProgramAndClosesTheResultsFile) {
+  ASSERT_TRUE(Program::get().resultsFile().open());
+  Form form("f", "Ombrelle: Test");
+  form.showForm();
+  form.close();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(Program::get().resultsFile().isOpen());
+}
+
+TEST_F(FormTest, MessagePanelShowsOnlyTheNewestMessage) {
+  Form form("f", "Ombrelle: Test");
+  MessagePanel* panel = form.addMessagePanel("Picture3", {32, 296, 497, 81});
+  EXPECT_TRUE(panel->isHidden());
+  panel->showMessage("first");
+  panel->showMessage("second");
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(panel->textLines(), std::vector<std::string>{"    second"});
+}
+
+TEST_F(FormTest, LogoIsTheSuiteBitmap) {
+  Form form("f", "Ombrelle: Test");
+  QLabel* logo = form.addLogo("Picture1", {840, 8});
+  ASSERT_FALSE(logo->pixmap().isNull());
+  EXPECT_EQ(logo->pixmap().size(), QSize(165, 100));
+  EXPECT_EQ(logo->geometry(), QRect(840, 8, 169, 105));
+}

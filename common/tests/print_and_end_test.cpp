@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "program.h"
+#include "program_fixture.h"
+
+using namespace ombrelle;
+using ombrelle::testing::ProgramFixture;
+
+class PrintAndEnd : public ProgramFixture {
+ protected:
+  PrintoutStyle style() {
+    PrintoutStyle s;
+    s.title = "Ombrelle: Enzyme Assay.";
+    return s;
+  }
+};
+
+TEST_F(PrintAndEnd, ClosesAsksTheNamePrintsAndEnds) {
+  ResultsFile& file = Program::get().resultsFile();
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append(std::vector<std::string>(20, "line")));
+  prompt->push("Ann Student");
+  printAndEnd(style());
+  ASSERT_EQ(prompt->asked().size(), 1u);
+  EXPECT_EQ(prompt->asked()[0].text, "Please enter your name to identify your printout");
+  EXPECT_EQ(prompt->asked()[0].leftTwips, 2000);
+  EXPECT_EQ(prompt->asked()[0].topTwips, 5000);
+  ASSERT_TRUE(sink);
+  EXPECT_EQ(sink->pages[0][3], std::string(9, ' ') + "Page 1 of printout for Ann Student");
+  EXPECT_EQ(sink->pages[0].back(), std::string(9, ' ') + "end of printout for Ann Student");
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(ResultsFile::readLines(file.path()).size(), 20u);  // the printout keeps the file
+}
+
+TEST_F(PrintAndEnd, CancelledNamePrintsAnEmptyName) {
+  ASSERT_TRUE(Program::get().resultsFile().open());
+  printAndEnd(style());  // the scripted prompt has no answer: Cancel
+  ASSERT_TRUE(sink);
+  EXPECT_EQ(sink->pages[0].back(), std::string(9, ' ') + "end of printout for ");
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(PrintAndEnd, WithoutAPrinterThePdfLandsBesideTheResultsAndTheStudentIsTold) {
+  ASSERT_TRUE(Program::get().resultsFile().open());
+  Program::get().setPageSinkFactory(nullptr);  // the real sink
+  Program::get().setName("Enzyme");
+  const std::string pdf = temp + "/Enzyme-printout.pdf";
+  setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
+  QString notice;
+  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  prompt->push("Ann");
+  printAndEnd(style());
+  unsetenv("OMBRELLE_PRINTOUT");
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_TRUE(notice.contains(QString::fromStdString(pdf))) << notice.toStdString();
+  EXPECT_TRUE(ended);
+}

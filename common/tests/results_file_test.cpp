@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "results_file.h"
+
+using namespace ombrelle;
+namespace fs = std::filesystem;
+
+// Points TEMP, TMPDIR and HOME at folders of the test's choosing, and puts them back.
+class ResultsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"TEMP", "TMPDIR", "HOME"}) {
+      const char* v = std::getenv(name);
+      saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    char pattern[] = "/tmp/ombrelle-rf-XXXXXX";
+    root = mkdtemp(pattern);
+    fs::create_directories(root + "/temp");
+    fs::create_directories(root + "/home");
+    std::ofstream(root + "/plainfile") << "x";
+    setenv("TEMP", (root + "/temp").c_str(), 1);
+    setenv("HOME", (root + "/home").c_str(), 1);
+  }
+  void TearDown() override {
+    for (auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+    fs::remove_all(root);
+  }
+  // A folder that no one can write, root included: its parent is a plain file.
+  std::string unwritable() const { return root + "/plainfile/sub"; }
+
+  std::string root;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(ResultsFileTest, CreatedEmptyInTempAndAppendedWithCrLf) {
+  std::ofstream(root + "/temp/simout.txt") << "old results\r\n";
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  EXPECT_EQ(file.path(), root + "/temp/simout.txt");
+  EXPECT_EQ(fs::file_size(file.path()), 0u);  // an earlier run's file is emptied
+  ASSERT_TRUE(file.append({"one", "", "three"}));
+  std::ifstream in(file.path(), std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(all, "one\r\n\r\nthree\r\n");  // flushed at once, before the file is closed
+  file.close();
+  EXPECT_FALSE(file.append({"late"}));  // nothing is written once the file is closed
+  EXPECT_EQ(ResultsFile::readLines(file.path()), (std::vector<std::string>{"one", "", "three"}));
+}
+
+TEST_F(ResultsFileTest, TempUnsetUsesTheSystemTemporaryFolder) {
+  unsetenv("TEMP");
+  setenv("TMPDIR", (root + "/home").c_str(), 1);
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  EXPECT_EQ(file.path(), root + "/home/simout.txt");
+}
+
+TEST_F(ResultsFileTest, TempUnwritableFallsBackToHome) {
+  setenv("TEMP", unwritable().c_str(), 1);
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  EXPECT_EQ(file.path(), root + "/home/simout.txt");
+}
+
+TEST_F(ResultsFileTest, BothUnwritableMeansNoResultsThisRun) {
+  setenv("TEMP", unwritable().c_str(), 1);
+  setenv("HOME", (root + "/plainfile/home").c_str(), 1);
+  ResultsFile file;
+  EXPECT_FALSE(file.open());
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(file.path().empty());
+  EXPECT_FALSE(file.append({"a block"}));
+}
+
+TEST_F(ResultsFileTest, ASymbolicLinkIsReplacedNotFollowed) {
+  const std::string target = root + "/precious.txt";
+  std::ofstream(target) << "keep me";
+  fs::create_symlink(target, root + "/temp/simout.txt");
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append({"saved"}));
+  EXPECT_FALSE(fs::is_symlink(root + "/temp/simout.txt"));
+  std::ifstream in(target);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "keep me");
+}
+
+TEST_F(ResultsFileTest, ASecondProgramGetsItsOwnFileAndEmptiesNothing) {
+  ResultsFile first;
+  ASSERT_TRUE(first.open());
+  ASSERT_TRUE(first.append({"first program's block"}));
+  ResultsFile second;
+  ASSERT_TRUE(second.open());
+  EXPECT_EQ(second.path(), root + "/temp/simout-2.txt");
+  EXPECT_EQ(ResultsFile::readLines(first.path()), std::vector<std::string>{"first program's block"});
+  first.close();
+  ResultsFile third;  // the first file is free again
+  ASSERT_TRUE(third.open());
+  EXPECT_EQ(third.path(), root + "/temp/simout.txt");
+}
+
+TEST_F(ResultsFileTest, ReadsLfEndedLinesToo) {
+  std::ofstream(root + "/lf.txt") << "a\nb\n";
+  bool ok = false;
+  EXPECT_EQ(ResultsFile::readLines(root + "/lf.txt", &ok), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(ok);
+  ResultsFile::readLines(root + "/missing.txt", &ok);
+  EXPECT_FALSE(ok);
+}
