@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,10 +30,10 @@ void ProgramFixture::SetUp() {
 }
 
 void ProgramFixture::TearDown() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    w->hide();
-    w->deleteLater();
-  }
+  // Windows go before the test's module state does; a child window goes with its parent.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+  for (const QPointer<QWidget>& w : windows) delete w.data();
   QApplication::processEvents();
   Program::get().reset();
   std::error_code ec;

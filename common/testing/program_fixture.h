@@ -26,6 +26,8 @@ class ForwardingSink : public PageSink {
   std::shared_ptr<RecordingSink> to_;
 };
 
+// Forms made by a test are created with new and left to the fixture, which deletes every window at
+// the end of the test (before the test's module state goes); never make a form a fixture member.
 class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override;
