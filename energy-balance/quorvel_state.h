@@ -1,8 +1,10 @@
 #pragma once
 // Quorvel's module state: one object, made in main.cpp and handed by reference to every form.
 // It lives for the whole run and is never saved.
+#include <array>
 #include <string>
 
+#include "diary.h"
 #include "person_profile.h"
 #include "value.h"
 
@@ -15,6 +17,14 @@ struct QuorvelState {
   std::string energyunit;  // " kcal " or " kJ ", blanks included; empty until chosen on Form1
 
   // The studies' own state follows.
+
+  // The activity diary: kept for the whole run, also across persons, until an entry replaces a time.
+  diary::ActivityTimes activitytimes{};
+  std::array<std::string, diary::kCategoryCount> activityenergies;  // "##,##0"
+  std::string totalenergy;                                          // "####,##0"
+
+  // The treadmill: 1 once "Another speed" was used on this visit, so the rest row stays as it is.
+  int restshown = 0;
 };
 
 }  // namespace quorvel

@@ -1,0 +1,87 @@
+#include "form1.h"
+
+#include "program.h"
+#include "quorvel_person.h"
+#include "quorvel_printout.h"
+#include "study_forms.h"
+
+namespace quorvel {
+
+namespace colour = ombrelle::colour;
+
+Form1::Form1(QuorvelState& state) : Form("Form1", quorvelLook().caption), state_(state) {
+  setFontOf(this, "MS Sans Serif", 9.75, true);
+  setDesignOrigin({0, -8});
+  const profile::FormLook look = quorvelLook();
+  Picture2 = addLogo("Picture2", {848, 8});
+  Label4 = addTitle("Label4", look.title1, {824, 112, 192, 60}, colour::red, Qt::AlignRight);
+  Label1 = addTitle("Label1", look.title2, {824, 176, 192, 136}, colour::blue, Qt::AlignRight);
+
+  Frame1 = addFrame("Frame1", "Which units do you want to use for energy?", {160, 200, 400, 150}, colour::paleYellow);
+  Option1 = addOption("Option1", "calories", {32, 40, 160, 24}, Frame1);
+  Option2 = addOption("Option2", "Joules", {32, 76, 160, 24}, Frame1);
+  energyOK = addButton("energyOK", "OK", {280, 100, 80, 25}, Frame1);
+  energyOK->hide();
+  Option1->onClick = [this] { Option1_Click(); };
+  Option2->onClick = [this] { Option2_Click(); };
+
+  Picture1 = addCanvas("Picture1", {8, 560, 1000, 120});
+  Picture1->setBorder(false);
+  Picture1->setForeColor(QColor(128, 128, 128));
+  setFontOf(Picture1, "MS Sans Serif", 9.75, false);
+
+  goactivity = addButton("goactivity", "Choose a person to study", {784, 400, 225, 25});
+  goactivity->hide();
+  yesprint = addButton("yesprint", "Print the results and end", {784, 680, 225, 25});
+  endit = addButton("endit", "End without printing", {784, 712, 225, 25});
+
+  connect(energyOK, &QPushButton::clicked, this, &Form1::energyOK_Click);
+  connect(goactivity, &QPushButton::clicked, this, &Form1::goactivity_Click);
+  connect(yesprint, &QPushButton::clicked, this, &Form1::yesprint_Click);
+  connect(endit, &QPushButton::clicked, this, &Form1::endit_Click);
+}
+
+void Form1::Form_Load() {
+  ombrelle::ResultsFile& file = ombrelle::Program::get().resultsFile();
+  file.open();
+  Picture1->cls();
+  Picture1->print({"As you perform experiments, you are offered the choice of saving results to print out when you "
+                   "have completed your studies."});
+  Picture1->print({"You do not have to print the results of all your experiments, only those you may wish to refer "
+                   "to later."});
+  Picture1->endLine();
+  if (file.isOpen()) {
+    Picture1->print({"Your selected results will be saved in a file called " + file.path()});
+  } else {
+    Picture1->print({"No folder would take the results file, so results cannot be saved in this run."});
+  }
+  state_.person.setDefaultPerson();
+}
+
+void Form1::Option1_Click() {
+  state_.energyunit = " kcal ";
+  energyOK->show();
+}
+
+void Form1::Option2_Click() {
+  state_.energyunit = " kJ ";
+  energyOK->show();
+}
+
+void Form1::energyOK_Click() {
+  goactivity->show();
+  Frame1->hide();
+}
+
+void Form1::goactivity_Click() {
+  // Form1 stays loaded beneath the other forms for the whole run; hiding it keeps a second
+  // person form from being opened from it.
+  makePerson(state_)->showForm();
+  hide();
+}
+
+void Form1::endit_Click() { endWithoutPrinting(); }
+
+void Form1::yesprint_Click() { printResultsAndEnd(); }
+
+}  // namespace quorvel
