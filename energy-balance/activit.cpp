@@ -3,7 +3,7 @@
 #include "diary.h"
 #include "format.h"
 #include "navigation.h"
-#include "printout_style.h"
+#include "quorvel_printout.h"
 #include "program.h"
 #include "study_forms.h"
 
@@ -405,10 +405,10 @@ void Activit::treadmill_Click() { navigate(*this, makeExercise(state_)); }
 void Activit::yesprint_Click() {
   yesprint->hide();
   endit->hide();
-  ombrelle::printAndEnd(printoutStyle());
+  printResultsAndEnd();
 }
 
-void Activit::endit_Click() { Program::get().end(); }
+void Activit::endit_Click() { endWithoutPrinting(); }
 
 ombrelle::Form* makeActivit(QuorvelState& state) { return new Activit(state); }
 

@@ -1,0 +1,223 @@
+#include "exercise.h"
+
+#include "navigation.h"
+#include "program.h"
+#include "quorvel_printout.h"
+#include "study_forms.h"
+
+namespace quorvel {
+
+using ombrelle::Program;
+namespace colour = ombrelle::colour;
+
+namespace {
+
+// A person walking on a treadmill, in pixels.
+void drawTreadmill(ombrelle::Canvas* c) {
+  c->usePixels();
+  c->cls();
+  c->setDrawWidth(2);
+  const QColor ink(40, 40, 40);
+  c->circle(90, 30, 12, ink);
+  c->line(90, 42, 85, 100, ink);
+  c->line(89, 55, 110, 80, ink);
+  c->line(89, 55, 70, 82, ink);
+  c->line(85, 100, 110, 150, ink);
+  c->line(85, 100, 65, 148, ink);
+  c->box(30, 150, 180, 162, QColor(128, 128, 128), true);
+  c->line(170, 150, 160, 70, ink);
+  c->line(160, 70, 130, 70, ink);
+  c->box(140, 60, 172, 72, colour::blue, true);
+  c->setDrawWidth(1);
+}
+
+constexpr int kColumnX = 100;
+constexpr int kColumnStep = 84;
+// The Frame2 heads of the eight columns, left to right.
+constexpr std::array<const char*, 8> kHeads{"oxygen", "energy", "PAR", "carbon dioxide",
+                                            "RQ",     "% carb used", " % fat  used", " g fat   used"};
+
+}  // namespace
+
+exercise::exercise(QuorvelState& state) : Form("exercise", "Ombrelle: Energy balance."), state_(state) {
+  ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
+  Picture100 = addLogo("Picture100", {848, 8});
+  Label4 = addTitle("Label4", "Ombrelle", {832, 112, 177, 40}, colour::red, Qt::AlignRight);
+  Label1 = addTitle("Label1", "Energy balance: food intake  and physical activity", {832, 152, 177, 110},
+                    colour::blue, Qt::AlignRight);
+
+  Label23 = addLabel("Label23", "", {8, 8, 825, 28});
+  ombrelle::setFontOf(Label23, "MS Sans Serif", 12, true);
+  ombrelle::setTextColor(Label23, colour::blue);
+  ombrelle::setBackColor(Label23, QColor(192, 255, 255));
+  Label23->setAlignment(Qt::AlignCenter);
+
+  Frame1 = addFrame("Frame1", "Set the speed for the treadmill", {8, 48, 520, 104}, colour::lightYellow);
+  for (int n = 1; n <= 10; ++n) {
+    const QRect at{16 + 84 * ((n - 1) % 5), n <= 5 ? 28 : 60, 76, 24};
+    Option[n] = addOption(QString("Option%1").arg(n), treadmill::kSpeeds[n - 1].caption, at, Frame1, colour::lightYellow);
+    Option[n]->onClick = [this, n] { Option_Click(n); };
+  }
+  OK = addButton("OK", "OK", {440, 44, 64, 32}, Frame1);
+  connect(OK, &QPushButton::clicked, this, &exercise::OK_Click);
+  OK->hide();
+
+  Frame2 = addFrame("Frame2",
+                    "Figures show litres oxygen used and carbon dioxide formed over 30 min at rest or on the treadmill",
+                    {8, 160, 776, 236}, colour::lightYellow);
+  for (int i = 0; i < 8; ++i) {
+    Label[5 + i] = addLabel(QString("Label%1").arg(5 + i), kHeads[i], {kColumnX + kColumnStep * i, 24, 80, 34}, Frame2);
+    Label[5 + i]->setAlignment(Qt::AlignCenter);
+  }
+  Label[2] = addLabel("Label2", "at rest", {8, 68, 88, 40}, Frame2);
+  Label[3] = addLabel("Label3", "", {8, 120, 88, 40}, Frame2);
+  for (int n = 1; n <= 16; ++n) {
+    const int column = (n - 1) % 8;
+    const int y = n <= 8 ? 62 : 114;
+    Picture[n] = addCanvas(QString("Picture%1").arg(n), {kColumnX + kColumnStep * column, y, 80, 46}, Frame2);
+    if (column == 0 || column == 3) Picture[n]->setForeColor(colour::blue);
+    if (n > 8 && column != 0 && column != 3) Picture[n]->hide();
+  }
+  Label13 = addLabel("Label13", "Click the buttons to enter values", {8, 168, 400, 22}, Frame2);
+  static const int quizColumn[] = {1, 2, 4, 5, 6, 7};
+  for (int k = 1; k <= 6; ++k) {
+    const treadmill::QuizItem& item = treadmill::kQuiz[k - 1];
+    Command[k] = addButton(item.button, item.caption, {kColumnX + kColumnStep * quizColumn[k - 1], 196, 80, 28}, Frame2);
+    connect(Command[k], &QPushButton::clicked, this, [this, k] { quiz_Click(k); });
+  }
+  ombrelle::setBackColor(Command[1], colour::fromBgr(0x0000FF00));
+  Frame2->hide();
+
+  Picture[17] = addCanvas("Picture17", {8, 404, 776, 150});
+  Picture[17]->hide();
+  Picture18 = addCanvas("Picture18", {8, 560, 200, 170});
+  Picture18->setBorder(false);
+  drawTreadmill(Picture18);
+
+  goactivity = addButton("goactivity", "Choose a person to study", {792, 280, 225, 25});
+  diary = addButton("diary", "Energy diary", {792, 312, 225, 25});
+  diet = addButton("diet", "Vary food intake", {792, 344, 225, 25});
+  another = addButton("another", "Another speed", {792, 440, 225, 25});
+  printit = addButton("printit", "Save these results  to print", {792, 600, 225, 25});
+  savenotice = addLabel("savenotice", "", {792, 536, 225, 60});
+  ombrelle::setTextColor(savenotice, colour::red);
+  yesprint = addButton("yesprint", "Print the results and end", {792, 664, 225, 25});
+  endit = addButton("endit", "End without printing", {792, 696, 225, 25});
+  printit->hide();
+  another->hide();
+  connect(another, &QPushButton::clicked, this, &exercise::another_Click);
+  connect(printit, &QPushButton::clicked, this, &exercise::printit_Click);
+  connect(goactivity, &QPushButton::clicked, this, &exercise::goactivity_Click);
+  connect(diary, &QPushButton::clicked, this, &exercise::diary_Click);
+  connect(diet, &QPushButton::clicked, this, &exercise::diet_Click);
+  connect(yesprint, &QPushButton::clicked, this, &exercise::yesprint_Click);
+  connect(endit, &QPushButton::clicked, this, &exercise::endit_Click);
+}
+
+void exercise::Form_Load() {
+  Program::get().random().seedFromClock();
+  const profile::PersonProfile& p = state_.person;
+  Label23->setText(QString::fromStdString(
+      treadmill::titleCaption(p.who, p.age, p.weight, p.height, state_.bmr, state_.energyunit)));
+}
+
+void exercise::Option_Click(int index) {
+  speed_ = &treadmill::kSpeeds[index - 1];
+  OK->show();
+}
+
+void exercise::printRow(int firstBox, const treadmill::Row& row) {
+  const auto boxes = treadmill::boxTexts(row, state_.energyunit);
+  for (int i = 0; i < 8; ++i) {
+    ombrelle::Canvas* box = Picture[firstBox + i];
+    box->print({boxes[i].figure});
+    if (boxes[i].unitLine) box->print({*boxes[i].unitLine});
+  }
+}
+
+void exercise::OK_Click() {
+  if (!speed_) return;
+  Frame1->hide();
+  const double bmr = state_.bmr.number();
+  ombrelle::Random& random = Program::get().random();
+  if (state_.restshown != 1) {
+    Frame2->show();
+    rest_ = treadmill::restRow(bmr, state_.energyunit, random);
+    printRow(1, *rest_);
+  }
+  tread_ = treadmill::treadmillRow(bmr, *speed_, state_.energyunit, random);
+  shownSpeed_ = speed_->speed;
+  printRow(9, tread_);
+  Label[3]->setText(QString("%1 kph").arg(shownSpeed_));
+  for (QWidget* w : std::initializer_list<QWidget*>{Picture[9], Picture[12], Label[3], Label13}) w->show();
+  for (int k = 1; k <= 6; ++k) Command[k]->show();
+}
+
+void exercise::quiz_Click(int item) {
+  const treadmill::QuizItem& q = treadmill::kQuiz[item - 1];
+  ombrelle::Canvas* answers = Picture[17];
+  if (item == 1) answers->cls();
+  const ombrelle::PromptAnswer typed = ombrelle::inputBox(q.prompt, "", "", 2500, 5000);
+  answers->print(treadmill::answerLine(q, typed.text, tread_));
+  if (item == 1) answers->show();
+  answers->endLine();
+  Picture[9 + q.box]->show();
+  Command[item]->hide();
+  if (item == 6) {
+    Label13->hide();
+    another->show();
+    printit->show();
+  }
+}
+
+void exercise::another_Click() {
+  state_.restshown = 1;
+  Label[3]->hide();
+  Picture[17]->cls();
+  Picture[17]->hide();
+  for (int n = 9; n <= 16; ++n) {
+    Picture[n]->cls();
+    Picture[n]->hide();
+  }
+  Frame1->show();
+  another->hide();
+}
+
+void exercise::printit_Click() {
+  printit->hide();
+  std::vector<std::string> lines;
+  // The heading and the rest row go with the first save of a visit, whichever speed that is.
+  if (!headingSaved_ && rest_) {
+    const profile::PersonProfile& p = state_.person;
+    lines = treadmill::headingLines({p.who, p.age, p.weight, p.height, state_.bmr}, state_.energyunit, *rest_);
+  }
+  for (const std::string& line : treadmill::speedLines(shownSpeed_, tread_)) lines.push_back(line);
+  if (Program::get().resultsFile().append(lines)) {
+    headingSaved_ = true;
+    savenotice->clear();
+    return;
+  }
+  printit->show();
+  savenotice->setText("These results could not be saved: the results file cannot be written.");
+}
+
+void exercise::leave(ombrelle::Form* target) {
+  state_.restshown = 0;
+  navigate(*this, target);
+}
+
+void exercise::diary_Click() { leave(makeActivit(state_)); }
+void exercise::diet_Click() { leave(makeVaryen(state_)); }
+void exercise::goactivity_Click() { leave(makePerson(state_)); }
+
+void exercise::yesprint_Click() {
+  yesprint->hide();
+  endit->hide();
+  printResultsAndEnd();
+}
+
+void exercise::endit_Click() { endWithoutPrinting(); }
+
+ombrelle::Form* makeExercise(QuorvelState& state) { return new exercise(state); }
+
+}  // namespace quorvel
