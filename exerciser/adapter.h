@@ -1,0 +1,45 @@
+#pragma once
+// What the exerciser needs to know about one program: how to start it with its real module state
+// and start-up form, how long a results block is, and a few prompt answers at the program's own
+// limits. Everything else (the clicks, the prompts, the checks) is the same for every program.
+//
+// Adding a program:
+//  1. Write adapters/<program>_adapter.cpp after the pattern of adapters/enzyme_adapter.cpp: a
+//     function that returns a ProgramAdapter, registered with EXERCISER_ADAPTER(thatFunction).
+//  2. In exerciser/CMakeLists.txt add one exerciser_adapter(...) line naming the program, its forms
+//     library target and its start-up form's header. The adapter joins the build (and CTest) only
+//     when that target and header exist, so the line can go in before the program lands.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace exerciser {
+
+struct ProgramAdapter {
+  // The program's name as the command line and the reports give it ("Enzyme").
+  std::string name;
+  // Lines per saved block when the printout reads the results file in fixed blocks; 0 when
+  // blocks are free (then only the lost-lines checks apply).
+  int blockLength = 0;
+  // Prompt answers at this program's limits (each limit, and one either side), mixed into the
+  // hostile table; the prompt also tries the numbers named in each prompt's own text.
+  std::vector<std::string> boundaryAnswers;
+  // Controls that end the program or lead straight to its end, as "form/control" (object names).
+  // Half the episodes click them rarely, so that those episodes reach deep into the program
+  // before they end; the other half treat them as any other control.
+  std::vector<std::string> endingControls;
+  // Creates the module state and the start-up form and shows it, as main.cpp does. The returned
+  // object owns the module state; it is released after the episode's windows are deleted.
+  std::function<std::shared_ptr<void>()> start;
+};
+
+// Adds an adapter to the suite's list; returns true so that it can initialise a static.
+bool registerAdapter(ProgramAdapter adapter);
+// Every registered adapter, ordered by name.
+std::vector<ProgramAdapter> adapters();
+
+}  // namespace exerciser
+
+#define EXERCISER_ADAPTER(maker) \
+  static const bool maker##_registered [[maybe_unused]] = ::exerciser::registerAdapter(maker())

@@ -1,0 +1,44 @@
+#pragma once
+// The student at the keyboard: answers every input prompt from a table of hostile and boundary
+// inputs, chosen by the exerciser's own generator, and keeps what it answered so that a failure
+// report can show it.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "prompt.h"
+
+namespace exerciser {
+
+// A prompt answer as the trail shows it: "[cancel]" or the text quoted, long texts shortened.
+std::string describeAnswer(const ombrelle::PromptAnswer& answer);
+
+class HostilePrompt : public ombrelle::Prompt {
+ public:
+  // boundaryAnswers: the program's limits and one either side (ProgramAdapter).
+  HostilePrompt(std::uint64_t seed, std::vector<std::string> boundaryAnswers);
+
+  ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override;
+
+  // The prompts answered since the last call, each as "title: answer".
+  std::vector<std::string> takeLog();
+  // Prompts asked since the last resetCount(): a handler that asks over and over without end is
+  // a hang the student could not leave.
+  int count() const { return count_; }
+  void resetCount() { count_ = 0; }
+
+  // The fixed part of the table: every hostile input named by the suite's rules.
+  static const std::vector<std::string>& hostileTable();
+  // The numbers that a prompt's text and default name (its limits, usually), each with one either
+  // side, as answers.
+  static std::vector<std::string> numbersNamedBy(const ombrelle::PromptRequest& request);
+
+ private:
+  std::mt19937_64 rng_;
+  std::vector<std::string> boundary_;
+  std::vector<std::string> log_;
+  int count_ = 0;
+};
+
+}  // namespace exerciser

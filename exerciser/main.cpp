@@ -1,0 +1,142 @@
+// The exerciser: a seeded random student for every program built so far.
+//   exerciser [--program NAME|all] [--seed N] [--actions N] [--episode K] [--limit-ms N] [--verbose] [--list]
+// Prints the seed first; on a failure prints the seed, the last actions and the commands that
+// replay it, and exits with 1.
+#include <QGuiApplication>
+#include <QScreen>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "adapter.h"
+#include "event_clock.h"
+#include "monkey.h"
+#include "program.h"
+#include "trail.h"
+
+namespace {
+
+int usage(const char* why) {
+  std::fprintf(stderr,
+               "%s\nusage: exerciser [--program NAME|all] [--seed N] [--actions N per program] [--episode K]\n"
+               "                 [--limit-ms N] [--verbose] [--list]\n",
+               why);
+  return 2;
+}
+
+bool readNumber(const char* text, unsigned long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoull(text, &end, 10);
+  return errno == 0 && end && *end == '\0' && end != text && text[0] != '-';
+}
+
+// A 1280 x 1024 screen for the offscreen platform, written once per run; empty when it cannot be.
+std::string offscreenScreenConfig() {
+  char path[] = "/tmp/exerciser-screen-XXXXXX.json";
+  const int fd = ::mkstemps(path, 5);
+  if (fd < 0) return {};
+  const std::string json =
+      R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [{"name": "exerciser",)"
+      R"( "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  const bool written = ::write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
+  ::close(fd);
+  static std::string kept;
+  kept = path;
+  std::atexit([] { std::remove(kept.c_str()); });
+  return written ? kept : std::string();
+}
+
+// Qt's messages go to the error stream as usual, but the offscreen platform's remarks about what it
+// cannot do (raise a window, find a runtime folder) say nothing about the programs.
+void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (message.contains("does not support raise()") || message.contains("XDG_RUNTIME_DIR")) return;
+  std::fprintf(stderr, "[Qt] %s\n", message.toLocal8Bit().constData());
+  if (type == QtFatalMsg) {
+    exerciser::Trail::get().report(stderr, "Qt's fatal message: " + message.toStdString());
+    std::_Exit(4);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  exerciser::RunOptions options;
+  options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000ULL;
+  std::string only = "all";
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](unsigned long long& out) {
+      if (i + 1 >= argc || !readNumber(argv[i + 1], out)) return false;
+      ++i;
+      return true;
+    };
+    unsigned long long n = 0;
+    if (arg == "--program" && i + 1 < argc) only = argv[++i];
+    else if (arg == "--seed" && value(n)) options.seed = n;
+    else if (arg == "--actions" && value(n)) options.actions = static_cast<long>(n);
+    else if (arg == "--episode" && value(n)) options.firstEpisode = static_cast<long>(n);
+    else if (arg == "--limit-ms" && value(n)) options.handlerLimitMs = static_cast<double>(n);
+    else if (arg == "--verbose") options.verbose = true;
+    else if (arg == "--list") list = true;
+    else return usage(("not understood: " + arg).c_str());
+  }
+
+  const std::vector<exerciser::ProgramAdapter> adapters = exerciser::adapters();
+  if (list) {
+    for (const auto& adapter : adapters) std::printf("%s\n", adapter.name.c_str());
+    return 0;
+  }
+  std::vector<exerciser::ProgramAdapter> chosen;
+  for (const auto& adapter : adapters)
+    if (only == "all" || only == adapter.name) chosen.push_back(adapter);
+  if (chosen.empty()) return usage(("no program named " + only + " is built").c_str());
+
+  // Headless unless told otherwise, on a screen of the size the forms are designed for: the
+  // offscreen platform's own screen is smaller than the design area, which would leave the
+  // buttons at its right edge outside the window where no student could click them.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (!platform || std::string(platform) == "offscreen") {
+    const std::string config = offscreenScreenConfig();
+    ::setenv("QT_QPA_PLATFORM", config.empty() ? "offscreen" : ("offscreen:configfile=" + config).c_str(), 1);
+  }
+  qInstallMessageHandler(onQtMessage);
+  exerciser::TimedApplication app(argc, argv);
+  ombrelle::setUpApplication(app, "exerciser");
+
+  exerciser::Trail::get().setCommand(argv[0]);
+  exerciser::installDeathReport();
+  exerciser::startHangWatchdog(30);
+
+  std::printf("exerciser: seed %llu (replay with --seed %llu)\n", static_cast<unsigned long long>(options.seed),
+              static_cast<unsigned long long>(options.seed));
+  if (options.verbose) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect g = screen->availableGeometry();
+      std::printf("screen %dx%d\n", g.width(), g.height());
+    }
+  }
+  int status = 0;
+  for (const auto& adapter : chosen) {
+    exerciser::Monkey monkey(adapter, options);
+    const exerciser::RunSummary s = monkey.run();
+    std::printf("%s: %ld actions in %ld episodes (%ld ended, %ld by a close box), %ld saves (%ld lines), "
+                "%ld printouts, %zu controls clicked, slowest action %.0f ms (%s)\n",
+                adapter.name.c_str(), s.actions, s.episodes, s.endedByProgram, s.endedByCloseBox, s.saves,
+                s.savedLines, s.printouts, s.clicks.size(), s.slowestMs, s.slowestAction.c_str());
+    if (options.verbose)
+      for (const auto& [control, count] : s.clicks) std::printf("  %6ld  %s\n", count, control.c_str());
+    std::fflush(stdout);
+    if (!s.fault.empty()) {
+      status = 1;
+      break;
+    }
+  }
+  std::printf(status == 0 ? "exerciser: every check held\n" : "exerciser: FAILED\n");
+  return status;
+}
