@@ -10,6 +10,10 @@ namespace enzyme {
 // Columns 1 to 5 of the incubation table and the index of the current conditions.
 enum Condition { kPh = 1, kTime = 2, kEnzymeAmount = 3, kTemperature = 4, kSubstrate = 5 };
 
+// Rows 1 to 101 are incubated; the fixed settings are written to rows 1 to 110.
+inline constexpr int kRows = 101;
+inline constexpr int kTableRows = 110;
+
 struct State {
   std::string resultspath;
 
