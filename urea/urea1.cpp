@@ -80,10 +80,11 @@ Urea1::Urea1(UreaState& state) : Form("urea1", "Ombrelle: Urea Synthesis"), stat
   resbox4 = addCanvas("resbox4", QRect(508, 20, 164, 218), Picture2);
   for (int k = 1; k <= kSets; ++k) resultBox(k)->setForeColor(kSetColours[k - 1]);
 
-  warning = addMessagePanel("warning", QRect(8, 254, 764, 24));
-
-  graph = addCanvas("graph", QRect(8, 284, kGraphWidth, kGraphHeight));
-  graph2 = addCanvas("graph2", QRect(403, 284, kGraphWidth, kGraphHeight));
+  graph = addCanvas("graph", QRect(8, 256, kGraphWidth, kGraphHeight));
+  graph2 = addCanvas("graph2", QRect(403, 256, kGraphWidth, kGraphHeight));
+  // Below the graphs: the prompts stand over the middle of the form, and an amino acid message
+  // may stay on show while the results are drawn.
+  warning = addMessagePanel("warning", QRect(8, 720, 764, 24));
   for (Canvas* g : {graph, graph2}) {
     g->useTwips();
     g->setDrawWidth(2);
