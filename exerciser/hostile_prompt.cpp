@@ -1,9 +1,12 @@
 #include "hostile_prompt.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <regex>
 #include <set>
+
+#include "trail.h"
 
 namespace exerciser {
 namespace {
@@ -108,11 +111,16 @@ std::vector<std::string> HostilePrompt::numbersNamedBy(const ombrelle::PromptReq
   return answers;
 }
 
-HostilePrompt::HostilePrompt(std::uint64_t seed, std::vector<std::string> boundaryAnswers)
-    : rng_(seed), boundary_(std::move(boundaryAnswers)) {}
+HostilePrompt::HostilePrompt(std::uint64_t seed, std::vector<std::string> boundaryAnswers, int maxPerAction)
+    : rng_(seed), boundary_(std::move(boundaryAnswers)), maxPerAction_(maxPerAction) {}
 
 ombrelle::PromptAnswer HostilePrompt::ask(const ombrelle::PromptRequest& request) {
-  ++count_;
+  if (++count_ > maxPerAction_) {
+    Trail::get().report(stderr, "hang: one action asked " + std::to_string(count_) +
+                                    " prompts, refusing every answer and asking again; the last was \"" +
+                                    request.text + "\"");
+    std::_Exit(3);
+  }
   ombrelle::PromptAnswer answer;
   const std::vector<std::string> named = numbersNamedBy(request);
   // A handler that asks again after every refusal gets a fair answer more and more often, as a

@@ -16,8 +16,10 @@ std::string describeAnswer(const ombrelle::PromptAnswer& answer);
 
 class HostilePrompt : public ombrelle::Prompt {
  public:
-  // boundaryAnswers: the program's limits and one either side (ProgramAdapter).
-  HostilePrompt(std::uint64_t seed, std::vector<std::string> boundaryAnswers);
+  // boundaryAnswers: the program's limits and one either side (ProgramAdapter). A handler that asks
+  // more than maxPerAction prompts in one action refuses every fair answer and would hold the
+  // student for ever: the run is reported as hung and ends there.
+  HostilePrompt(std::uint64_t seed, std::vector<std::string> boundaryAnswers, int maxPerAction = 200);
 
   ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override;
 
@@ -39,6 +41,7 @@ class HostilePrompt : public ombrelle::Prompt {
   std::vector<std::string> boundary_;
   std::vector<std::string> log_;
   int count_ = 0;
+  int maxPerAction_;
 };
 
 }  // namespace exerciser

@@ -326,7 +326,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   ombrelle::Program& program = ombrelle::Program::get();
   program.reset();
   program.setName(adapter_.name);
-  auto prompt = std::make_shared<HostilePrompt>(rng(), adapter_.boundaryAnswers);
+  auto prompt = std::make_shared<HostilePrompt>(rng(), adapter_.boundaryAnswers, options_.maxPromptsPerAction);
   program.setPrompt(prompt);
   program.setRandom(std::make_shared<SeededRandom>(rng()));
   std::vector<std::shared_ptr<ombrelle::RecordingSink>> sinks;
@@ -375,9 +375,6 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       summary.slowestMs = ms;
       summary.slowestAction = label;
     }
-    if (prompt->count() > options_.maxPromptsPerAction)
-      fail("one action asked " + std::to_string(prompt->count()) + " prompts: a prompt that refuses and asks again "
-           "without end");
     if (ms > options_.handlerLimitMs)
       fail("the handler of " + label + " ran for " + std::to_string(static_cast<long>(ms)) + " ms, over the limit of " +
            std::to_string(static_cast<long>(options_.handlerLimitMs)) + " ms");
