@@ -65,6 +65,9 @@ std::optional<std::string> refuseHighest(const State& state, std::optional<float
 }
 
 float plannedValue(float lowest, float highest, int i, int divisions) {
+  // The last value is the highest as typed: single-precision steps would land a unit of the last
+  // place beside it (0 to 60 min would end at 60.000004).
+  if (i - 1 == divisions) return highest;
   const float step = (highest - lowest) / static_cast<float>(divisions);
   const float offset = static_cast<float>(i - 1) * step;
   return lowest + offset;
