@@ -46,10 +46,17 @@ void QuorvelPerson::weightSummary(PersonForm& form) { form.printSummary(profile:
 void QuorvelPerson::studythis(PersonForm& form) {
   const profile::PersonProfile& p = state_.person;
   const double megajoules = profile::bmrMegajoules(p.who, p.age, p.weight.number(), p.height);
+  const double perDay = profile::bmrInUnit(megajoules, state_.energyunit);
+  if (perDay <= 0) {
+    // The equations go below zero for a very small child; no study can run on such a rate.
+    form.Picture3->showMessage("  The BMR equations give no rate for so small a person", 1);
+    return;
+  }
+  form.Picture3->hide();
   form.Picture1->hide();
   form.Picture10->hide();
   form.showStudyButtons();
-  state_.bmr = profile::bmrInUnit(megajoules, state_.energyunit);
+  state_.bmr = perDay;
 
   // The figure every study starts from, so the student sees what was worked out.
   form.bmrbox->cls();

@@ -168,3 +168,18 @@ TEST_F(QuorvelPersonForm, PrintButtonPrintsTheWholeFileAndEnds) {
   EXPECT_TRUE(ended);
   EXPECT_TRUE(shown(form->Command3));  // nothing hidden first
 }
+
+TEST_F(QuorvelPersonForm, NoStudyOnARateBelowZero) {
+  start(" kJ ");
+  clickAll({"changepers", "Option1", "Command10", "Option15", "Option16", "ageOK"});  // girl, 1 year
+  clickAll({"Option25", "Option30", "Option38", "heightOK"});                        // 20 cm
+  clickAll({"Option48", "Option51", "Option60", "weightOK"});                        // 10 kg
+  state.bmr = 4000;
+  click("studythis");  // 0.068 x 10 + 4.281 x 0.2 - 1.73 is below zero
+  EXPECT_EQ(form->Picture3->textLines(),
+            std::vector<std::string>{"  The BMR equations give no rate for so small a person"});
+  for (const char* name : {"Command6", "Command7", "Command8"}) EXPECT_FALSE(shown(find<QWidget>(form, name))) << name;
+  EXPECT_TRUE(shown(form->changepers));
+  EXPECT_TRUE(shown(form->Picture1));
+  EXPECT_EQ(state.bmr.number(), 4000);
+}
