@@ -25,7 +25,8 @@ struct ProgramAdapter {
   // Prompt answers at this program's limits (each limit, and one either side), mixed into the
   // hostile table; the prompt also tries the numbers named in each prompt's own text.
   std::vector<std::string> boundaryAnswers;
-  // Controls that end the program or lead straight to its end, as "form/control" (object names).
+  // Controls that end the program or lead straight to its end, as "form/control" (object names;
+  // "*/control" for a control of that name on any form).
   // Half the episodes click them rarely, so that those episodes reach deep into the program
   // before they end; the other half treat them as any other control.
   std::vector<std::string> endingControls;

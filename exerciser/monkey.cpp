@@ -151,6 +151,8 @@ RunSummary Monkey::run() {
 
 std::vector<QWidget*> Monkey::visibleWindows() {
   std::vector<QWidget*> windows;
+  // A modal window (shown, not waiting in a loop of its own) takes every click until it goes.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return {modal};
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->isWindow()) windows.push_back(w);
   // Qt's list has no stable order; the seed must pick the same window every time.
@@ -206,8 +208,10 @@ void Monkey::settle() {
 }
 
 void Monkey::checkModalWindows() {
+  // Only a modal window that holds a handler in its own event loop is a fault: the timer then fires
+  // inside an action. A modal window that is merely shown takes the clicks instead (visibleWindows).
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return;
+  if (!modal || !inAction_) return;
   std::string text = modal->windowTitle().toStdString();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) text += ": " + box->text().toStdString();
   fail("a modal window opened outside the prompt and the notices (" + nameOf(modal) + " \"" + text +
@@ -262,7 +266,10 @@ void Monkey::checkResultsFile(SavedFile& file, RunSummary& summary) {
          std::to_string(adapter_.blockLength) + " lines");
     return;
   }
-  file.blocks.emplace_back(lines.begin() + static_cast<long>(file.lines.size()), lines.end());
+  // One action may save several blocks at once; the printout puts its rule between them.
+  const size_t step = adapter_.blockLength > 0 ? static_cast<size_t>(adapter_.blockLength) : grown;
+  for (size_t from = file.lines.size(); from < lines.size(); from += step)
+    file.blocks.emplace_back(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(from + step));
   file.lines = std::move(lines);
   file.bytes = st.st_size;
   ++summary.saves;
@@ -283,6 +290,13 @@ void Monkey::checkPrintouts(const SavedFile& file,
     if (sink->ended) last = sink.get();
   if (!last) return;
   const int missing = firstBlockNotPrinted(file.blocks, last->pages);
+  if (missing >= 0 && options_.verbose) {
+    std::printf("--- the saved block:\n");
+    for (const std::string& line : file.blocks[static_cast<size_t>(missing)]) std::printf("[%s]\n", line.c_str());
+    std::printf("--- the printout:\n");
+    for (const auto& page : last->pages)
+      for (const std::string& line : page) std::printf("[%s]\n", line.c_str());
+  }
   if (missing >= 0)
     fail("saved block " + std::to_string(missing + 1) + " of " + std::to_string(file.blocks.size()) +
          " (first line \"" + file.blocks[static_cast<size_t>(missing)][0] + "\") is not in the printout");
@@ -364,7 +378,9 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     trail.actionStarted();
     {
       ActionScope scope;
+      inAction_ = true;
       body();
+      inAction_ = false;
     }
     trail.actionFinished();
     const double ms = msSince(start);
@@ -420,8 +436,9 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     if (pool.empty()) pool = targets;
     std::vector<double> weights;
     for (const Target& t : pool) {
-      const bool ending = std::find(adapter_.endingControls.begin(), adapter_.endingControls.end(), t.path) !=
-                          adapter_.endingControls.end();
+      const std::string anyForm = "*" + t.path.substr(t.path.find('/'));
+      const bool ending = std::any_of(adapter_.endingControls.begin(), adapter_.endingControls.end(),
+                                      [&](const std::string& c) { return c == t.path || c == anyForm; });
       weights.push_back(deep && ending ? 1.0 / options_.endingWeightDeep : 1.0);
     }
     const Target& target = pool[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng)];

@@ -84,6 +84,7 @@ class Monkey {
   ProgramAdapter adapter_;
   RunOptions options_;
   std::string fault_;
+  bool inAction_ = false;
 };
 
 }  // namespace exerciser

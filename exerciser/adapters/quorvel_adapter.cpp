@@ -1,0 +1,28 @@
+// Quorvel: the start-up form Form1 on the module state quorvel::QuorvelState; its printout prints
+// the results file line by line, so its blocks are free.
+#include "adapter.h"
+#include "form1.h"
+#include "quorvel_state.h"
+
+namespace {
+
+exerciser::ProgramAdapter quorvelAdapter() {
+  exerciser::ProgramAdapter adapter;
+  adapter.name = "Quorvel";
+  adapter.blockLength = 0;
+  // Ages, heights and weights are picked digit by digit; the prompts take treadmill speeds, times
+  // of the day in hours and minutes and the quiz answers.
+  adapter.boundaryAnswers = {"-1", "0", "1", "23", "24", "25", "59", "60", "61", "1440", "1441", "0.5"};
+  adapter.endingControls = {"*/yesprint", "*/endit", "person/Command5"};
+  adapter.start = [] {
+    auto state = std::make_shared<quorvel::QuorvelState>();
+    auto* start = new quorvel::Form1(*state);
+    start->showForm();
+    return std::shared_ptr<void>(state);
+  };
+  return adapter;
+}
+
+}  // namespace
+
+EXERCISER_ADAPTER(quorvelAdapter);
