@@ -127,8 +127,8 @@ Activit::Activit(QuorvelState& state) : Form("Activit", "Ombrelle: Energy balanc
   setDesignOrigin({0, 0});
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
   Picture12 = addLogo("Picture12", {848, 8});
-  Label31 = addTitle("Label31", "Ombrelle", {832, 112, 177, 40}, colour::red, Qt::AlignRight);
-  Label30 = addTitle("Label30", "Energy balance: food intake  and physical activity", {832, 152, 177, 110},
+  Label31 = addTitle("Label31", "Ombrelle", {824, 112, 192, 40}, colour::red, Qt::AlignRight);
+  Label30 = addTitle("Label30", "Energy balance: food intake  and physical activity", {824, 176, 192, 136},
                      colour::blue, Qt::AlignRight);
 
   Label23 = addLabel("Label23", "", {8, 8, 825, 25});
@@ -183,11 +183,13 @@ Activit::Activit(QuorvelState& state) : Form("Activit", "Ombrelle: Energy balanc
   };
   static const char* const tens[] = {"00 h", "10 h", "20 h"};
   for (int i = 0; i < 3; ++i) addEntryOption(1 + i, tens[i], Frame2, 24 * i, &entryhourtens_, 10 * i);
+  // The units of hours belong to Frame1 itself, but a column of their own keeps them apart from
+  // the options of Frame2 and Frame3, which Qt would otherwise count in the same exclusive group.
+  auto* unitsColumn = new QWidget(Frame1);
+  unitsColumn->setObjectName("Frame1units");
+  unitsColumn->setGeometry(100, 28, 90, 292);
   static const char* const units[] = {"0 h", "1 h", "2 h", "3 h", "4 h", "5 h", "6 h", "7 h", "8 h", "9 h"};
-  for (int i = 0; i < 10; ++i) {
-    addEntryOption(4 + i, units[i], Frame1, 0, &entryhourunits_, i);
-    Option[4 + i]->move(104, 28 + 29 * i);
-  }
+  for (int i = 0; i < 10; ++i) addEntryOption(4 + i, units[i], unitsColumn, 29 * i, &entryhourunits_, i);
   static const int minuteOptions[] = {14, 15, 16, 17, 18, 19, 20, 21, 22, 26, 24, 25};
   static const char* const minutes[] = {"0  min", "5 min",  "10 min", "15 min", "20 min", "25 min",
                                         "30 min", "35 min", "40 min", "45 min", "50 min", "55 min"};

@@ -42,8 +42,8 @@ constexpr std::array<const char*, 8> kHeads{"oxygen", "energy", "PAR", "carbon d
 exercise::exercise(QuorvelState& state) : Form("exercise", "Ombrelle: Energy balance."), state_(state) {
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
   Picture100 = addLogo("Picture100", {848, 8});
-  Label4 = addTitle("Label4", "Ombrelle", {832, 112, 177, 40}, colour::red, Qt::AlignRight);
-  Label1 = addTitle("Label1", "Energy balance: food intake  and physical activity", {832, 152, 177, 110},
+  Label4 = addTitle("Label4", "Ombrelle", {824, 112, 192, 40}, colour::red, Qt::AlignRight);
+  Label1 = addTitle("Label1", "Energy balance: food intake  and physical activity", {824, 176, 192, 136},
                     colour::blue, Qt::AlignRight);
 
   Label23 = addLabel("Label23", "", {8, 8, 825, 28});
@@ -88,9 +88,9 @@ exercise::exercise(QuorvelState& state) : Form("exercise", "Ombrelle: Energy bal
   ombrelle::setBackColor(Command[1], colour::fromBgr(0x0000FF00));
   Frame2->hide();
 
-  Picture[17] = addCanvas("Picture17", {8, 404, 776, 150});
+  Picture[17] = addCanvas("Picture17", {8, 404, 776, 190});
   Picture[17]->hide();
-  Picture18 = addCanvas("Picture18", {8, 560, 200, 170});
+  Picture18 = addCanvas("Picture18", {8, 598, 200, 166});
   Picture18->setBorder(false);
   drawTreadmill(Picture18);
 

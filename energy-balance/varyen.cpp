@@ -37,8 +37,8 @@ void drawScales(ombrelle::Canvas* c) {
 varyen::varyen(QuorvelState& state) : Form("varyen", "Ombrelle: Energy balance."), state_(state) {
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
   Picture4 = addLogo("Picture4", {848, 0});
-  Label4 = addTitle("Label4", "Ombrelle", {832, 104, 177, 40}, colour::red, Qt::AlignRight);
-  Label3 = addTitle("Label3", "Energy balance: food intake  and physical activity", {832, 152, 177, 110},
+  Label4 = addTitle("Label4", "Ombrelle", {824, 104, 192, 40}, colour::red, Qt::AlignRight);
+  Label3 = addTitle("Label3", "Energy balance: food intake  and physical activity", {824, 176, 192, 136},
                     colour::blue, Qt::AlignRight);
 
   for (QLabel** l : {&Label1, &Label2}) {

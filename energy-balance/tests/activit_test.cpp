@@ -75,6 +75,9 @@ TEST_F(QuorvelActivit, EightHoursOfLightWorkAndTheChart) {
   EXPECT_FALSE(timeButtonsShown());
   EXPECT_TRUE(form->Option[1]->isChecked() && form->Option[4]->isChecked() && form->Option[14]->isChecked());
   form->Option[12]->click();  // 8 h
+  // Each of the three groups keeps exactly one choice.
+  EXPECT_TRUE(form->Option[1]->isChecked() && form->Option[14]->isChecked());
+  EXPECT_FALSE(form->Option[4]->isChecked());
   form->settime->click();
 
   EXPECT_FALSE(shown(form->Frame1));
