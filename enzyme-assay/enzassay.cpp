@@ -98,6 +98,7 @@ enzassay::enzassay(State& state) : Form("enzassay", "Ombrelle:  Enzyme Assay."),
   for (int j = 0; j < 4; ++j) {
     Option[9 + j] = addOption(QString("Option%1").arg(9 + j), kMaximumCaptions[j], {16, 28 + 34 * j, 217, 25}, Frame2);
     Option[9 + j]->onClick = [this, j] { Option_Click(9 + j); };
+    Option[9 + j]->setFont(Picture2->font());
   }
   incubate = addButton("incubate", "perform the incubations", {448, 400, 161, 33}, Picture2);
   ombrelle::setBackColor(incubate, colour::white);
@@ -186,7 +187,7 @@ void enzassay::Option_Click(int index) {
 }
 
 void enzassay::varyCondition(int condition) {
-  if (!holdingSetting_) heldSetting_ = state_.conditions[condition];
+  heldSetting_ = state_.conditions[condition];
   holdingSetting_ = true;
   setup::chooseVaried(state_, condition);
   state_.conditions[condition] = 0;

@@ -417,7 +417,7 @@ TEST_F(EnzymeMain, TheIncubationHandlerIsQuick) {
   const auto t0 = std::chrono::steady_clock::now();
   form->incubate_Click();
   const auto elapsed = std::chrono::steady_clock::now() - t0;
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 250);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 100);
 }
 
 // ---- the previous condition and the refused run ---------------------------------------------
@@ -496,6 +496,12 @@ TEST_P(EnzymeSavedBlocks, AreTwentyLinesEach) {
   ASSERT_EQ(file.size(), c.condition == kSubstrate ? 40u : 20u);
   EXPECT_EQ(file[5].substr(14), "µmol product formed (mean of 2 incubations at each point)");
   EXPECT_EQ(file[6].empty(), c.inhibitor == 0);
+  // The varied condition has no line of its own among the four fixed ones.
+  const char* fixedText[6] = {"", "pH = ", "incubation time = ", "µL of enzyme no", "temperature = ", "substrate "};
+  for (int line = 1; line <= 4; ++line) {
+    EXPECT_EQ(file[line].find(fixedText[c.condition]), std::string::npos) << file[line];
+    EXPECT_EQ(file[line].substr(0, 48), std::string(48, ' ')) << file[line];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConditionAndInhibitor, EnzymeSavedBlocks, ::testing::ValuesIn([] {

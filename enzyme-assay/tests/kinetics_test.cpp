@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "random.h"
+#include "results_tables.h"
 #include "setup.h"
 
 using namespace enzyme;
@@ -150,6 +151,34 @@ TEST(EnzymeSeries, TheVariedConditionKeepsItsHighestPlannedValue) {
   keepLastRowConditions(state);
   EXPECT_EQ(state.conditions[kPh].number(), 9);
   EXPECT_TRUE(state.conditions[kTemperature].isText());
+}
+
+TEST(EnzymeAxisTop, NextMultipleOfTenAboveTheLargestExactOrFirstReplicate) {
+  struct Case {
+    double exact, replicate1, replicate2, top;
+  };
+  for (const Case& c : {Case{0.6, 0.5, 0, 1}, Case{0.2, 0.6, 0, 1}, Case{1, 0.9, 0, 10}, Case{30, 29, 0, 40},
+                        Case{26.15, 25, 0, 30}, Case{5, 5, 35, 10}, Case{0, 0, 0, 1}}) {
+    State state;
+    state.incubations[50][6] = c.exact;
+    state.incubations[50][7] = c.replicate1;
+    state.incubations[50][8] = c.replicate2;  // not looked at
+    EXPECT_EQ(results::axisTop(state), c.top) << c.exact << " " << c.replicate1;
+  }
+}
+
+TEST(EnzymeTables, AMeanOf9996StandsAtTheTensColumn) {
+  State state;
+  state.variedCondition = kEnzymeAmount;
+  state.incubations[1][kEnzymeAmount] = 38;
+  state.incubations[1][7] = 9.996;
+  state.incubations[1][8] = 9.996;
+  state.incubations[11][7] = 9.99;
+  state.incubations[11][8] = 9.99;
+  ombrelle::TextLines box(ombrelle::PastColumn::NextLine);
+  printInto(box, results::noInhibitorRows(state));
+  EXPECT_EQ(box.lines().at(0), "  38.0    10.00");
+  EXPECT_EQ(box.lines().at(1), "   0.0     9.99");
 }
 
 }  // namespace
