@@ -137,3 +137,22 @@ TEST(QuorvelFoodIntake, GridHasElevenColumnsAndThirteenRows) {
   EXPECT_EQ(g[23].y1, 270 + 560 * 12);
   EXPECT_EQ(g[23].x2, 7520);
 }
+
+TEST(QuorvelFoodIntake, BlockRowColumns) {
+  struct Case {
+    WeekRow row;
+    const char* line;
+  };
+  for (const Case& c : {
+           Case{{Value("671"), 90, 9.5}, "    0          671 kJ      90 %     9.5 kg"},
+           Case{{Value("12,345"), 150, 105}, "    0       12,345 kJ     150 %   105.0 kg"},
+           // An intake of 100,000 and more stays in the 10,000 column.
+           Case{{Value("123,456"), 150, 105}, "    0       123,456 kJ    150 %   105.0 kg"},
+       }) {
+    BlockInput in{"man", 50, "70.0", 7011, 1.2, " kJ ", {}};
+    in.table[0] = c.row;
+    const std::vector<std::string> lines = blockLines(in);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[6], c.line);
+  }
+}
