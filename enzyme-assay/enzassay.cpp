@@ -19,16 +19,15 @@ namespace {
 constexpr int kPromptLeft = 500, kPromptTop = 500;  // twips from the screen's top-left corner
 
 // The name labels' captions of the condition table, with their leading blank.
-constexpr const char* kConditionCaptions[6] = {"", " pH", " incubation time", " amount of enzyme", " temperature",
-                                               " substrate concentration"};
+constexpr const char* kConditionCaptions[6] = {
+    "", " pH", " incubation time", " amount of enzyme", " temperature", " substrate concentration"};
 constexpr const char* kInhibitorCaptions[3] = {"no inhibitor ", "inhibitor A ", "inhibitor B "};
 constexpr const char* kMaximumCaptions[4] = {"0.125 - 1 mmol /L", "1.25 - 10 mmol /L", "12.5 - 100 mmol /L",
                                              "125 - 1000 mmol /L"};
 
 // Colours of the result tables' text and of the graph's series, no inhibitor first.
-const QColor kTableText[kinetics::kSeriesCount] = {colour::black, colour::fromBgr(0x0080FF),
-                                                   colour::fromBgr(0x00C000), colour::fromBgr(0xFF0000),
-                                                   colour::fromBgr(0x0000FF)};
+const QColor kTableText[kinetics::kSeriesCount] = {colour::black, colour::fromBgr(0x0080FF), colour::fromBgr(0x00C000),
+                                                   colour::fromBgr(0xFF0000), colour::fromBgr(0x0000FF)};
 const QColor kPointColour[kinetics::kSeriesCount] = {QColor(0, 0, 0), QColor(255, 100, 0), QColor(0, 128, 0),
                                                      QColor(0, 0, 255), QColor(255, 0, 0)};
 const QColor kCurveColour[kinetics::kSeriesCount] = {QColor(0, 5, 0), QColor(255, 100, 0), QColor(0, 128, 0),
@@ -49,8 +48,8 @@ enzassay::enzassay(State& state) : Form("enzassay", "Ombrelle:  Enzyme Assay."),
   // The vary frame, under every panel.
   Frame1 = addFrame("Frame1", "Which of these do you want to vary ?", {16, 16, 297, 265}, colour::lightYellow);
   for (int k = 1; k <= 5; ++k) {
-    Option[k] = addOption(QString("Option%1").arg(k), setup::kVaryOptions[k].caption, {24, 40 + 40 * (k - 1), 249, 25},
-                          Frame1);
+    Option[k] =
+        addOption(QString("Option%1").arg(k), setup::kVaryOptions[k].caption, {24, 40 + 40 * (k - 1), 249, 25}, Frame1);
     Option[k]->onClick = [this, k] { Option_Click(k); };
   }
 
@@ -89,8 +88,8 @@ enzassay::enzassay(State& state) : Form("enzassay", "Ombrelle:  Enzyme Assay."),
     connect(changeButton[c], &QPushButton::clicked, this, [this, c] { change_Click(c); });
   }
   for (int j = 0; j < 3; ++j) {
-    Option[6 + j] = addOption(QString("Option%1").arg(6 + j), kInhibitorCaptions[j], {8, 288 + 40 * j, 161, 25},
-                              Picture2);
+    Option[6 + j] =
+        addOption(QString("Option%1").arg(6 + j), kInhibitorCaptions[j], {8, 288 + 40 * j, 161, 25}, Picture2);
     Option[6 + j]->onClick = [this, j] { Option_Click(6 + j); };
   }
   Frame2 = addFrame("Frame2", "select the concentration of inhibitor", {184, 272, 249, 169}, colour::yellow, Picture2);
@@ -181,9 +180,12 @@ void enzassay::correcterror_Click() {
 }
 
 void enzassay::Option_Click(int index) {
-  if (index >= 1 && index <= 5) varyCondition(index);
-  else if (index >= 6 && index <= 8) chooseInhibitor(index - 6);
-  else if (index >= 9 && index <= 12) chooseMaximum(index - 9);
+  if (index >= 1 && index <= 5)
+    varyCondition(index);
+  else if (index >= 6 && index <= 8)
+    chooseInhibitor(index - 6);
+  else if (index >= 9 && index <= 12)
+    chooseMaximum(index - 9);
 }
 
 void enzassay::varyCondition(int condition) {
@@ -194,17 +196,15 @@ void enzassay::varyCondition(int condition) {
   Frame1->hide();
 
   const std::string lower = std::to_string(state_.lowerLimit), upper = std::to_string(state_.upperLimit);
-  const ombrelle::PromptAnswer first = ombrelle::inputBox(setup::lowestPromptText(state_),
-                                                          setup::lowestPromptTitle(state_), lower, kPromptLeft,
-                                                          kPromptTop);
+  const ombrelle::PromptAnswer first = ombrelle::inputBox(
+      setup::lowestPromptText(state_), setup::lowestPromptTitle(state_), lower, kPromptLeft, kPromptTop);
   if (first.cancelled) return backToChoosing();
   const std::optional<float> lowest = setup::readRangeAnswer(first.text);
   if (auto refusal = setup::refuseLowest(state_, lowest)) return refuseRange(*refusal);
   state_.lowestValue = *lowest;
 
-  const ombrelle::PromptAnswer second = ombrelle::inputBox(setup::highestPromptText(state_),
-                                                           setup::highestPromptTitle(state_), upper, kPromptLeft,
-                                                           kPromptTop);
+  const ombrelle::PromptAnswer second = ombrelle::inputBox(
+      setup::highestPromptText(state_), setup::highestPromptTitle(state_), upper, kPromptLeft, kPromptTop);
   if (second.cancelled) return backToChoosing();
   const std::optional<float> highest = setup::readRangeAnswer(second.text);
   if (auto refusal = setup::refuseHighest(state_, highest)) return refuseRange(*refusal);

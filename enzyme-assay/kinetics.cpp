@@ -5,9 +5,9 @@
 namespace enzyme::kinetics {
 
 namespace {
-constexpr double kGas = 8.314;          // J/(mol K)
-constexpr double kGasAt30 = 2519.142;   // 8.314 x 303 K
-constexpr double kTwoPi = 6.28312;      // as the pH curve's normalising divisor has it
+constexpr double kGas = 8.314;         // J/(mol K)
+constexpr double kGasAt30 = 2519.142;  // 8.314 x 303 K
+constexpr double kTwoPi = 6.28312;     // as the pH curve's normalising divisor has it
 
 double normalCurve(const EnzymeConstants& c, double ph) {
   const double d = ph - c.phOptimum;
@@ -53,9 +53,8 @@ long stepCount(double time, bool timeIsSingle) {
 Incubation incubate(const EnzymeConstants& c, const RunConstants& run, const SeriesConstants& series,
                     const Conditions& row) {
   const double enzymeTerm = row.enzyme * series.activity / 100;
-  const double r = phFactor(c, run, row.ph) *
-                   ((activePercent(c, row.time, row.temperature) / 100) * temperatureFactor(c, run, row.temperature) *
-                    enzymeTerm);
+  const double r = phFactor(c, run, row.ph) * ((activePercent(c, row.time, row.temperature) / 100) *
+                                               temperatureFactor(c, run, row.temperature) * enzymeTerm);
   Incubation result{0, row.substrate, stepCount(row.time, row.timeIsSingle)};
   double& s = result.substrateLeft;
   for (long k = 0; k < result.steps; ++k) {
@@ -75,15 +74,15 @@ double measured(double value, ombrelle::Random& random) {
 
 Conditions rowConditions(const State& state, int row) {
   const auto& cells = state.incubations[row];
-  return {cells[kPh], cells[kTime], cells[kEnzymeAmount], cells[kTemperature], cells[kSubstrate],
-          state.variedCondition == kTime};
+  return {cells[kPh],          cells[kTime],      cells[kEnzymeAmount],
+          cells[kTemperature], cells[kSubstrate], state.variedCondition == kTime};
 }
 
 void runSeries(State& state, int series, const RunConstants& run, ombrelle::Random& random) {
-  const SeriesConstants sc =
-      series == 0 ? seriesConstants(state.constants, 0, 0, 0)
-                  : seriesConstants(state.constants, state.inhibitorKind, state.inhibitorConstant,
-                                    inhibitorConcentration(state.inhibitorMaximum, series));
+  const SeriesConstants sc = series == 0
+                                 ? seriesConstants(state.constants, 0, 0, 0)
+                                 : seriesConstants(state.constants, state.inhibitorKind, state.inhibitorConstant,
+                                                   inhibitorConcentration(state.inhibitorMaximum, series));
   const int exact = kExactColumn[series];
   for (int i = 1; i <= kRows; ++i) {
     const Incubation inc = incubate(state.constants, run, sc, rowConditions(state, i));

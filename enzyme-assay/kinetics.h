@@ -34,10 +34,10 @@ SeriesConstants seriesConstants(const EnzymeConstants& c, int inhibitorKind, dou
 // The conditions of one incubation.
 struct Conditions {
   double ph;
-  double time;  // min
-  double enzyme;  // µL
+  double time;         // min
+  double enzyme;       // µL
   double temperature;  // °C
-  double substrate;  // mmol/L
+  double substrate;    // mmol/L
   // The time is a planned value of the varied column, kept in single precision.
   bool timeIsSingle = false;
 };

@@ -62,8 +62,8 @@ std::vector<std::string> mainBlock(const State& state) {
   out.print({state.experimentNumber, tab(15), "varying ", state.conditionName, " from ", state.lowestValue, " - ",
              state.highestValue, " ", state.conditionUnit});
   fixedConditions(out, state);
-  out.print({kShortNames[v >= 0 && v <= 5 ? v : 0], tab(15),
-             "µmol product formed (mean of 2 incubations at each point)"});
+  out.print(
+      {kShortNames[v >= 0 && v <= 5 ? v : 0], tab(15), "µmol product formed (mean of 2 incubations at each point)"});
   inhibitorLines(out, state, true);
   for (int row : results::kShownRows) {
     const std::string value = results::variedValue(state, row);

@@ -55,10 +55,7 @@ Statements noInhibitorHeading(const State& state) {
   const int v = std::clamp(state.variedCondition, 0, 5);
   const std::string unit = v == kPh ? " " : state.conditionUnit;
   return {
-      {{tab(8), "No inhibitor"}},
-      {},
-      {},
-      {{tab(2), kShortNames[v], tab(10), "product"}},
+      {{tab(8), "No inhibitor"}},        {}, {}, {{tab(2), kShortNames[v], tab(10), "product"}},
       {{tab(1), unit, tab(12), "µmol"}},
   };
 }

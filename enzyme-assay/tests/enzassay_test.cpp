@@ -1,3 +1,5 @@
+#include "enzassay.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "enzassay.h"
 #include "enzyme1.h"
+#include "format.h"
 #include "kinetics.h"
 #include "program_fixture.h"
-#include "format.h"
 #include "results_tables.h"
 #include "setup.h"
 
@@ -188,16 +189,24 @@ TEST_P(EnzymePlannedValues, StandRightAlignedUnderTheHeading) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, EnzymePlannedValues,
     ::testing::Values(
-        Plan{kPh, "4", "9",
+        Plan{kPh,
+             "4",
+             "9",
              {"    pH   4.00", "    pH   4.50", "    pH   5.00", "    pH   5.50", "    pH   6.00", "    pH   6.50",
               "    pH   7.00", "    pH   7.50", "    pH   8.00", "    pH   8.50", "    pH   9.00"}},
-        Plan{kPh, "9", "14",
+        Plan{kPh,
+             "9",
+             "14",
              {"    pH   9.00", "    pH   9.50", "    pH  10.00", "    pH  10.50", "    pH  11.00", "    pH  11.50",
               "    pH  12.00", "    pH  12.50", "    pH  13.00", "    pH  13.50", "    pH  14.00"}},
-        Plan{kTime, "0", "60",
+        Plan{kTime,
+             "0",
+             "60",
              {"      0.0 min", "      6.0 min", "     12.0 min", "     18.0 min", "     24.0 min", "     30.0 min",
               "     36.0 min", "     42.0 min", "     48.0 min", "     54.0 min", "     60.0 min"}},
-        Plan{kSubstrate, "0", "250",
+        Plan{kSubstrate,
+             "0",
+             "250",
              {"      0 mM", "     25 mM", "     50 mM", "     75 mM", "    100 mM", "    125 mM", "    150 mM",
               "    175 mM", "    200 mM", "    225 mM", "    250 mM"}}));
 
@@ -318,9 +327,9 @@ TEST_F(EnzymeMain, IncubationShowsSummaryTableAndGraph) {
   for (QWidget* w : {static_cast<QWidget*>(form->incubate), static_cast<QWidget*>(form->Frame2),
                      static_cast<QWidget*>(form->Picture2), static_cast<QWidget*>(form->Label[11])})
     EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-  for (QWidget* w : {static_cast<QWidget*>(form->Picture4), static_cast<QWidget*>(form->resbox),
-                     static_cast<QWidget*>(form->graph), static_cast<QWidget*>(form->morexpts),
-                     static_cast<QWidget*>(form->savethese)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(form->Picture4), static_cast<QWidget*>(form->resbox), static_cast<QWidget*>(form->graph),
+        static_cast<QWidget*>(form->morexpts), static_cast<QWidget*>(form->savethese)})
     EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
   for (int n = 13; n <= 18; ++n) EXPECT_FALSE(form->Label[n]->isHidden()) << n;
   for (auto* box : {form->res2, form->res3, form->res4, form->res5}) EXPECT_TRUE(box->isHidden());
@@ -373,10 +382,9 @@ TEST_F(EnzymeMain, AMeanJustBelowTenIsPlacedAsTen) {
   form->changeph->click();
   // Row 1 holds 38 µL; the draws make both of its duplicates read 9.996.
   const auto run = kinetics::runConstants(state.constants);
-  const double exact =
-      kinetics::incubate(state.constants, run, kinetics::seriesConstants(state.constants, 0, 0, 0),
-                         kinetics::rowConditions(state, 1))
-          .product;
+  const double exact = kinetics::incubate(state.constants, run, kinetics::seriesConstants(state.constants, 0, 0, 0),
+                                          kinetics::rowConditions(state, 1))
+                           .product;
   const double r = (9.996 / exact - 0.975) / 0.05;
   ASSERT_GE(r, 0);
   ASSERT_LT(r, 1);
