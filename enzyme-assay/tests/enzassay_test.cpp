@@ -265,10 +265,11 @@ TEST_F(EnzymeMain, ARefusedSettingBeepsBlanksTheLabelRedAndKeepsTheTable) {
   form->changetemp->click();
   EXPECT_EQ(prompt->asked().back().defaultText, "30");
   EXPECT_EQ(prompt->asked().back().leftTwips, 500);
+  int refusals = 0;
   for (const char* typed : {"101", "warm", ""}) {
     prompt->push(std::string(typed));
     form->changetemp->click();
-    EXPECT_EQ(Program::get().beeps(), 1 + (typed[0] == 'w') + 2 * (typed[0] == 0));
+    EXPECT_EQ(Program::get().beeps(), ++refusals) << typed;
     EXPECT_EQ(message(), "    You must choose a temperature between 0 and 100 °C");
     EXPECT_EQ(form->Label[9]->text(), " ");
     EXPECT_EQ(background(form->Label[9]), ombrelle::colour::red);
