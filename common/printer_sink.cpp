@@ -49,6 +49,8 @@ bool PrinterSink::begin(const std::string& fontName) {
   painter_.setFont(font);
   const QFontMetrics metrics(font, printer_.get());
   lineHeight_ = std::max(1, metrics.lineSpacing());
+  const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
+  columns_ = advance > 0 ? std::max(1, static_cast<int>(width / advance)) : 96;
   ascent_ = metrics.ascent();
   y_ = 0;
   return true;
@@ -56,10 +58,23 @@ bool PrinterSink::begin(const std::string& fontName) {
 
 void PrinterSink::printLine(const std::string& line) {
   const double pageHeight = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-  // A full page continues on the next one: no line is ever lost.
-  if (y_ + lineHeight_ > pageHeight) newPage();
-  painter_.drawText(QPointF(0, y_ + ascent_), QString::fromStdString(line));
-  y_ += lineHeight_;
+  // A line wider than the page goes on below itself, and a full page continues on the next one:
+  // nothing printed is ever lost.
+  for (const QString& piece : wrapToColumns(QString::fromStdString(line), columns_)) {
+    if (y_ + lineHeight_ > pageHeight) newPage();
+    painter_.drawText(QPointF(0, y_ + ascent_), piece);
+    y_ += lineHeight_;
+  }
+}
+
+QStringList PrinterSink::wrapToColumns(const QString& line, int columns) {
+  QStringList pieces;
+  QString rest = line;
+  do {
+    pieces.append(rest.left(columns));
+    rest = rest.mid(columns);
+  } while (!rest.isEmpty());
+  return pieces;
 }
 
 void PrinterSink::drawLine(double x1, double y1, double x2, double y2) {

@@ -23,6 +23,9 @@ class PrinterSink : public PageSink {
   void abort() override;
   std::string destination() const override { return pdfPath_; }
 
+  // A line cut into pieces that fit the page's columns (an empty line stays one empty piece).
+  static QStringList wrapToColumns(const QString& line, int columns);
+
   // The PDF that a run without a printer writes.
   static std::string pdfPathFor(const std::string& programName, const std::string& resultsPath);
 
@@ -32,6 +35,7 @@ class PrinterSink : public PageSink {
   QPainter painter_;
   double y_ = 0;
   int lineHeight_ = 1, ascent_ = 0;
+  int columns_ = 96;  // what fits the printable width
 };
 
 }  // namespace ombrelle

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "printer_sink.h"
 #include "program.h"
 #include "program_fixture.h"
 
@@ -57,4 +58,11 @@ TEST_F(PrintAndEnd, WithoutAPrinterThePdfLandsBesideTheResultsAndTheStudentIsTol
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(notice.contains(QString::fromStdString(pdf))) << notice.toStdString();
   EXPECT_TRUE(ended);
+}
+
+TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {
+  EXPECT_EQ(PrinterSink::wrapToColumns(QString(200, 'x'), 96),
+            (QStringList{QString(96, 'x'), QString(96, 'x'), QString(8, 'x')}));
+  EXPECT_EQ(PrinterSink::wrapToColumns("", 96), QStringList{""});
+  EXPECT_EQ(PrinterSink::wrapToColumns(QString(96, 'y'), 96), QStringList{QString(96, 'y')});
 }
