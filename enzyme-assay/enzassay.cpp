@@ -1,5 +1,7 @@
 #include "enzassay.h"
 
+#include <QFontMetrics>
+
 #include "format.h"
 #include "kinetics.h"
 #include "program.h"
@@ -174,6 +176,30 @@ void enzassay::Form_Load() {
   }
 }
 
+// The message panel prints its message on one line from column 5. The longest messages are wider
+// than the panel, so a message that would be cut off goes on from the same column on the next
+// line, broken at a blank; one that fits is printed exactly as it is, blanks included.
+void enzassay::showMessage(const std::string& message) {
+  const QFontMetrics fm(Picture3->font());
+  const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+  const int room = Picture3->contentsRect().width() - 5 * digit;
+  std::vector<std::string> lines;
+  std::string rest = message;
+  while (fm.horizontalAdvance(q(rest)) > room) {
+    size_t cut = std::string::npos;
+    for (size_t at = rest.find(' '); at != std::string::npos && at > 0; at = rest.find(' ', at + 1)) {
+      if (fm.horizontalAdvance(q(rest.substr(0, at))) > room) break;
+      cut = at;
+    }
+    if (cut == std::string::npos) break;
+    lines.push_back(rest.substr(0, cut));
+    rest = rest.substr(cut + 1);
+  }
+  lines.push_back(rest);
+  Picture3->showMessage(lines.front());
+  for (size_t i = 1; i < lines.size(); ++i) Picture3->print({ombrelle::tab(5), lines[i]});
+}
+
 void enzassay::correcterror_Click() {
   Picture3->hide();
   Frame1->show();
@@ -229,7 +255,7 @@ void enzassay::backToChoosing() {
 void enzassay::refuseRange(const std::string& message) {
   if (holdingSetting_) state_.conditions[state_.variedCondition] = heldSetting_;
   holdingSetting_ = false;
-  Picture3->showMessage(message);
+  showMessage(message);
   for (int k = 1; k <= 5; ++k) Option[k]->clear();
 }
 
@@ -288,7 +314,7 @@ void enzassay::change_Click(int condition) {
     setup::setFixedCondition(state_, condition, *value);
   } else {
     Program::get().beep();
-    Picture3->showMessage(b.refusal);
+    showMessage(b.refusal);
     state_.conditions[condition] = 0;
     setNeedsSetting(condition, true);
     label->setText(" ");
@@ -350,7 +376,7 @@ void enzassay::incubate_Click() {
   // summary and the saved block print 0: the student sets it first.
   for (int c = kPh; c <= kSubstrate; ++c) {
     if (c != state_.variedCondition && needsSetting_[c]) {
-      Picture3->showMessage(setup::unsetConditionMessage(c));
+      showMessage(setup::unsetConditionMessage(c));
       return;
     }
   }
@@ -398,7 +424,7 @@ void enzassay::incubate_Click() {
 
 void enzassay::savethese_Click() {
   if (!Program::get().resultsFile().append(blocks::experimentBlocks(state_))) {
-    Picture3->showMessage("These results could not be written to the results file.");
+    showMessage("These results could not be written to the results file.");
     return;
   }
   savethese->hide();

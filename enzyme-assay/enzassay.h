@@ -85,6 +85,7 @@ class enzassay : public ombrelle::Form {
   void drawSeries(int series, double axisTop);
   void drawGrid();
   void setNeedsSetting(int condition, bool on);
+  void showMessage(const std::string& message);
   ombrelle::Canvas* seriesBox(int series) const;
 
   State& state_;

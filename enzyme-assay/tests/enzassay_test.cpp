@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -56,9 +58,11 @@ class EnzymeMain : public ombrelle::testing::ProgramFixture {
     if (inhibitor != 0) form->Option[8 + maximum]->click();
     press(form->incubate);
   }
+  // The panel's message; one too wide for the panel goes on, from the same column, on the next line.
   std::string message() const {
-    const auto l = form->Picture3->textLines();
-    return l.empty() ? "" : l.front();
+    std::string m;
+    for (const std::string& line : form->Picture3->textLines()) m += m.empty() ? line : " " + line.substr(4);
+    return m;
   }
   std::vector<std::string> saved() const { return ombrelle::testing::fileLines(state.resultspath); }
 
@@ -129,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "You must choose a maximum value of incubation temperature less than, or equal to,  100 "},
         Refusal{kSubstrate, "100", std::string("50"),
                 "You must choose a maximum value of substrate concentration greater than the minimum you have set "}));
+
+TEST_F(EnzymeMain, ALongMessageGoesOnOnTheNextLineFromTheSameColumn) {
+  vary(kSubstrate, "100", "50");
+  const auto shown = form->Picture3->textLines();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].substr(0, 4), "    ");
+  EXPECT_NE(shown[1][4], ' ');
+  const QFontMetrics fm(form->Picture3->font());
+  for (const std::string& line : shown)
+    EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(line)), form->Picture3->contentsRect().width()) << line;
+}
 
 TEST_F(EnzymeMain, TwoRefusalsLeaveOnlyTheSecondMessage) {
   vary(kPh, "0");
