@@ -336,6 +336,17 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   }
   const std::string temp = pattern;
   ::setenv("TEMP", temp.c_str(), 1);
+  // One episode in ten has nowhere to save: TEMP and the home folder both name a file, so no
+  // results file can be made and every save and the printout must cope with that.
+  const bool nowhere = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home ? home : "";
+  if (nowhere) {
+    const std::string blocker = temp + "/not-a-folder";
+    std::ofstream(blocker) << "x";
+    ::setenv("TEMP", blocker.c_str(), 1);
+    ::setenv("HOME", blocker.c_str(), 1);
+  }
 
   ombrelle::Program& program = ombrelle::Program::get();
   program.reset();
@@ -400,7 +411,8 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
 
   // Deep episodes go far into the program before they end; the others end as often as not.
   const bool deep = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
-  act("start the program (episode " + std::to_string(episode) + (deep ? ", deep" : "") + ")",
+  act("start the program (episode " + std::to_string(episode) + (deep ? ", deep" : "") +
+          (nowhere ? ", nowhere to save" : "") + ")",
       [&] { state = adapter_.start(); });
 
   while (!ended && fault_.empty() && summary.actions < options_.actions) {
@@ -456,6 +468,8 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   for (const auto& sink : sinks)
     if (sink->ended) ++summary.printouts;
   teardown(state, temp);
+  if (home) ::setenv("HOME", oldHome.c_str(), 1);
+  else ::unsetenv("HOME");
 }
 
 }  // namespace exerciser

@@ -13,7 +13,7 @@ exerciser::ProgramAdapter quorvelAdapter() {
   // Ages, heights and weights are picked digit by digit; the prompts take treadmill speeds, times
   // of the day in hours and minutes and the quiz answers.
   adapter.boundaryAnswers = {"-1", "0", "1", "23", "24", "25", "59", "60", "61", "1440", "1441", "0.5"};
-  adapter.endingControls = {"*/yesprint", "*/endit", "person/Command5"};
+  adapter.endingControls = {"*/yesprint", "*/endit", "person/Command3", "person/Command5"};
   adapter.start = [] {
     auto state = std::make_shared<quorvel::QuorvelState>();
     auto* start = new quorvel::Form1(*state);

@@ -12,6 +12,7 @@
 #include "monkey.h"
 #include "print_line.h"
 #include "program.h"
+#include "trail.h"
 
 namespace {
 
@@ -20,7 +21,18 @@ using exerciser::ProgramAdapter;
 using exerciser::RunOptions;
 using ombrelle::Program;
 
-enum class Fault { None, PartBlock, LostLines, BareLineFeed, Slow, Modal, EndlessPrompt, HiddenForever, Unprinted };
+enum class Fault {
+  None,
+  PartBlock,
+  LostLines,
+  BareLineFeed,
+  Slow,
+  Modal,
+  EndlessPrompt,
+  HiddenForever,
+  Unprinted,
+  UseAfterFree
+};
 
 // Saves blocks of three lines, prints them and ends; `fault` adds one button that does harm.
 class Fake : public ombrelle::Form {
@@ -67,6 +79,13 @@ class Fake : public ombrelle::Form {
         }
         break;
       case Fault::HiddenForever: hide(); break;
+      case Fault::UseAfterFree: {
+        auto* freed = new std::vector<int>(4, 1);
+        delete freed;
+        volatile int read = (*freed)[2];
+        (void)read;
+        break;
+      }
       case Fault::None:
       case Fault::Unprinted: break;
     }
@@ -124,6 +143,19 @@ TEST(MonkeyDeathTest, EndlessPromptIsReportedAsAHang) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(exercise(Fault::EndlessPrompt), ::testing::ExitedWithCode(3), "asked 201 prompts");
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer report ends the process; the report is followed by the seed and the last actions.
+TEST(MonkeyDeathTest, SanitizerReportIsFollowedByTheTrail) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        exerciser::installDeathReport();
+        exercise(Fault::UseAfterFree);
+      },
+      "heap-use-after-free(.|\n)*exerciser FAILURE(.|\n)*seed 7(.|\n)*click fake/harm(.|\n)*replay");
+}
+#endif
 
 TEST(Monkey, EpisodeSeedsDifferByProgramAndEpisodeAndStayFixed) {
   EXPECT_EQ(Monkey::episodeSeed(1, "Enzyme", 3), Monkey::episodeSeed(1, "Enzyme", 3));
