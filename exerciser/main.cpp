@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
 
   exerciser::Trail::get().setCommand(argv[0]);
   exerciser::installDeathReport();
+  exerciser::installExitGuard();
   exerciser::startHangWatchdog(30);
 
   std::printf("exerciser: seed %llu (replay with --seed %llu)\n", static_cast<unsigned long long>(options.seed),
@@ -138,5 +139,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf(status == 0 ? "exerciser: every check held\n" : "exerciser: FAILED\n");
+  std::fflush(stdout);
+  exerciser::markRunFinished();
   return status;
 }

@@ -29,8 +29,9 @@ std::int64_t nowNs() {
 }  // namespace
 
 Trail& Trail::get() {
-  static Trail trail;
-  return trail;
+  // Never destroyed: the exit guard and the death report read it while the process ends.
+  static Trail* trail = new Trail;
+  return *trail;
 }
 
 void Trail::beginRun(const std::string& program, std::uint64_t seed, long actions) {
@@ -121,6 +122,20 @@ void installDeathReport() {
   // An abort (a failed assertion, Qt's fatal message) is not a sanitizer report.
   std::signal(SIGABRT, onFatalSignal);
 }
+
+namespace {
+std::atomic<bool> runFinished{false};
+}  // namespace
+
+void installExitGuard() {
+  std::atexit([] {
+    if (runFinished.load()) return;
+    Trail::get().report(stderr, "the program called exit() instead of ending through Program::end()");
+    std::_Exit(5);
+  });
+}
+
+void markRunFinished() { runFinished.store(true); }
 
 void startHangWatchdog(int seconds) {
   std::thread([seconds] {

@@ -50,6 +50,10 @@ class Trail {
 
 // Prints the trail when the process is about to die: a sanitizer report, a fatal signal, abort.
 void installDeathReport();
+// A program that calls exit() itself instead of ending through Program::end() would end the run
+// early with a status of success; this reports it and fails (status 5) unless the run has finished.
+void installExitGuard();
+void markRunFinished();
 // A thread that reports and ends the process when one action runs longer than the limit.
 void startHangWatchdog(int seconds);
 

@@ -31,7 +31,8 @@ enum class Fault {
   EndlessPrompt,
   HiddenForever,
   Unprinted,
-  UseAfterFree
+  UseAfterFree,
+  CallsExit
 };
 
 // Saves blocks of three lines, prints them and ends; `fault` adds one button that does harm.
@@ -79,6 +80,7 @@ class Fake : public ombrelle::Form {
         }
         break;
       case Fault::HiddenForever: hide(); break;
+      case Fault::CallsExit: std::exit(0);
       case Fault::UseAfterFree: {
         auto* freed = new std::vector<int>(4, 1);
         delete freed;
@@ -142,6 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MonkeyDeathTest, EndlessPromptIsReportedAsAHang) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(exercise(Fault::EndlessPrompt), ::testing::ExitedWithCode(3), "asked 201 prompts");
+}
+
+// A program that leaves by exit() would end the run with success; the guard turns it into a failure.
+TEST(MonkeyDeathTest, ExitInsteadOfProgramEndFailsTheRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        exerciser::installExitGuard();
+        exercise(Fault::CallsExit);
+      },
+      ::testing::ExitedWithCode(5), "called exit\\(\\) instead of ending through Program::end\\(\\)");
 }
 
 #if defined(__SANITIZE_ADDRESS__)
