@@ -57,9 +57,26 @@ double Canvas::toPixelsX(double length) const { return length * std::fabs(scaleX
 double Canvas::fromPixelsX(double px) const { return px / scaleX_ + left_; }
 double Canvas::fromPixelsY(double py) const { return py / scaleY_ + top_; }
 
+// One painter stays open on the image between drawing calls: opening a painter for each of the
+// hundreds of circles that make a graph's dots costs more than drawing them.
+QPainter& Canvas::painter() {
+  ensureImage();
+  if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+  painter_->setBrush(Qt::NoBrush);
+  return *painter_;
+}
+
+void Canvas::finishPainting() const { painter_.reset(); }
+
+const QImage& Canvas::image() const {
+  finishPainting();
+  return image_;
+}
+
 void Canvas::ensureImage() {
   const QSize s = contentsRect().size().expandedTo(QSize(1, 1));
   if (image_.size() == s) return;
+  finishPainting();
   QImage grown(s, QImage::Format_RGB32);
   grown.fill(back_);
   if (!image_.isNull()) {
@@ -71,6 +88,7 @@ void Canvas::ensureImage() {
 
 void Canvas::cls() {
   ensureImage();
+  finishPainting();
   image_.fill(back_);
   penX_ = penY_ = 0;
   lines_.clear();
@@ -93,8 +111,7 @@ void Canvas::newTextLine() {
 }
 
 void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
-  ensureImage();
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setFont(font());
   p.setPen(fore_);
   const QFontMetrics fm(font());
@@ -125,8 +142,7 @@ void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
 void Canvas::endLine() { print(std::vector<PrintItem>{}, LineEnd::End); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
-  ensureImage();
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setPen(QPen(color, drawWidth_));
   p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
   const QPointF end = toPixels(x2, y2);
@@ -136,8 +152,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color, bool filled) {
-  ensureImage();
-  QPainter p(&image_);
+  QPainter& p = painter();
   const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
   if (filled) {
     p.fillRect(r.adjusted(0, 0, 1, 1), color);
@@ -149,9 +164,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color
 }
 
 void Canvas::circle(double x, double y, double radius, const QColor& color) {
-  ensureImage();
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
+  QPainter& p = painter();
   p.setPen(QPen(color, drawWidth_));
   const double r = toPixelsX(radius);
   p.drawEllipse(toPixels(x, y), r, r);
@@ -159,8 +172,7 @@ void Canvas::circle(double x, double y, double radius, const QColor& color) {
 }
 
 void Canvas::arc(double x, double y, double radius, double start, double end, const QColor& color) {
-  ensureImage();
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setPen(QPen(color, drawWidth_));
   const QPointF c = toPixels(x, y);
   const double r = toPixelsX(radius);
@@ -179,8 +191,7 @@ void Canvas::arc(double x, double y, double radius, double start, double end, co
 }
 
 void Canvas::pset(double x, double y, const QColor& color) {
-  ensureImage();
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setPen(QPen(color, drawWidth_));
   p.drawPoint(toPixels(x, y));
   update();
@@ -208,6 +219,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = contentsRect();
   p.fillRect(r, back_);
+  finishPainting();
   p.drawImage(r.topLeft(), image_);
 }
 

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,7 @@ class Canvas : public QFrame {
 
   // The text printed since the last cls(), one entry per line (an open line included).
   std::vector<std::string> textLines() const;
-  const QImage& image() const { return image_; }
+  const QImage& image() const;
 
   QSize sizeHint() const override { return size(); }
 
@@ -76,11 +78,14 @@ class Canvas : public QFrame {
   double fromPixelsX(double px) const;
   double fromPixelsY(double py) const;
   void ensureImage();
+  QPainter& painter();
+  void finishPainting() const;
   void newTextLine();
   void publishText();
   int columnWidth() const;
 
   QImage image_;
+  mutable std::unique_ptr<QPainter> painter_;
   QColor back_ = Qt::white;
   QColor fore_ = Qt::black;
   int drawWidth_ = 1;

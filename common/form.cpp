@@ -42,7 +42,24 @@ MessagePanel::MessagePanel(QWidget* parent) : Canvas(parent) {
 
 void MessagePanel::showMessage(const std::string& message, int column) {
   cls();
-  print({tab(column), message});
+  // A message wider than the panel would be cut off: it goes on from the same column on the next
+  // line, broken at a blank. One that fits is printed exactly as it is, blanks included.
+  const QFontMetrics fm(font());
+  const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+  const int room = contentsRect().width() - (column - 1) * digit;
+  auto width = [&fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
+  std::string rest = message;
+  while (width(rest) > room) {
+    size_t cut = std::string::npos;
+    for (size_t at = rest.find(' '); at != std::string::npos && at > 0; at = rest.find(' ', at + 1)) {
+      if (width(rest.substr(0, at)) > room) break;
+      cut = at;
+    }
+    if (cut == std::string::npos) break;
+    print({tab(column), rest.substr(0, cut)});
+    rest = rest.substr(cut + 1);
+  }
+  print({tab(column), rest});
   show();
   raise();
 }

@@ -52,7 +52,8 @@ class MessagePanel : public Canvas {
   Q_OBJECT
  public:
   explicit MessagePanel(QWidget* parent = nullptr);
-  // Clears the panel, prints the message at the column, shows the panel above its neighbours.
+  // Clears the panel, prints the message at the column (going on below itself where it is wider
+  // than the panel), shows the panel above its neighbours.
   void showMessage(const std::string& message, int column = 5);
 };
 

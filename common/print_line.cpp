@@ -1,5 +1,7 @@
 #include "print_line.h"
 
+#include "parse.h"
+
 namespace ombrelle {
 
 // A column is a character: lines keep UTF-8 text, so count code points, not bytes.
@@ -55,6 +57,13 @@ std::vector<std::string> TextLines::finish() {
 void TextLines::clear() {
   lines_.clear();
   current_.clear();
+}
+
+int figureColumn(const std::string& formatted, int unitsColumn) {
+  const double v = numberShownBy(formatted);
+  if (v >= 100) return unitsColumn - 2;
+  if (v >= 10) return unitsColumn - 1;
+  return unitsColumn;
 }
 
 }  // namespace ombrelle

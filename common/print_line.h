@@ -66,6 +66,12 @@ class TextLines {
   std::string current_;
 };
 
+// The tab column of a figure printed right-aligned by its size: a figure below 10 starts at
+// unitsColumn, one from 10 to below 100 a column further left, one of 100 or more two columns
+// further left, judged by the figure as it reads once formatted (9.996 formatted "10.00" is a
+// figure of two digits).
+int figureColumn(const std::string& formatted, int unitsColumn);
+
 // Convenience: the lines of a results block are built with the file's tab rule.
 class BlockLines : public TextLines {
  public:

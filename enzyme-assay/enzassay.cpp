@@ -176,29 +176,7 @@ void enzassay::Form_Load() {
   }
 }
 
-// The message panel prints its message on one line from column 5. The longest messages are wider
-// than the panel, so a message that would be cut off goes on from the same column on the next
-// line, broken at a blank; one that fits is printed exactly as it is, blanks included.
-void enzassay::showMessage(const std::string& message) {
-  const QFontMetrics fm(Picture3->font());
-  const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-  const int room = Picture3->contentsRect().width() - 5 * digit;
-  std::vector<std::string> lines;
-  std::string rest = message;
-  while (fm.horizontalAdvance(q(rest)) > room) {
-    size_t cut = std::string::npos;
-    for (size_t at = rest.find(' '); at != std::string::npos && at > 0; at = rest.find(' ', at + 1)) {
-      if (fm.horizontalAdvance(q(rest.substr(0, at))) > room) break;
-      cut = at;
-    }
-    if (cut == std::string::npos) break;
-    lines.push_back(rest.substr(0, cut));
-    rest = rest.substr(cut + 1);
-  }
-  lines.push_back(rest);
-  Picture3->showMessage(lines.front());
-  for (size_t i = 1; i < lines.size(); ++i) Picture3->print({ombrelle::tab(5), lines[i]});
-}
+void enzassay::showMessage(const std::string& message) { Picture3->showMessage(message); }
 
 void enzassay::correcterror_Click() {
   Picture3->hide();

@@ -67,10 +67,10 @@ std::vector<std::string> mainBlock(const State& state) {
   inhibitorLines(out, state, true);
   for (int row : results::kShownRows) {
     const std::string value = results::variedValue(state, row);
-    out.print({tab(alignedColumn(value, 4)), value}, LineEnd::Continue);
+    out.print({tab(ombrelle::figureColumn(value, 4)), value}, LineEnd::Continue);
     for (int s = 0; s < seriesShown(state); ++s) {
       const std::string mean = results::meanProduct(state, row, s);
-      out.print({tab(alignedColumn(mean, kSeriesColumn[s])), mean}, LineEnd::Continue);
+      out.print({tab(ombrelle::figureColumn(mean, kSeriesColumn[s])), mean}, LineEnd::Continue);
     }
     out.endLine();
   }
@@ -87,13 +87,13 @@ std::vector<std::string> lineweaverBurkBlock(const State& state) {
     const double substrate = state.incubations[row][kSubstrate];
     if (substrate != 0) {
       const std::string s = ombrelle::formatNumber(1 / substrate, "#0.###0");
-      out.print({tab(alignedColumn(s, 4)), s}, LineEnd::Continue);
+      out.print({tab(ombrelle::figureColumn(s, 4)), s}, LineEnd::Continue);
       for (int series = 0; series < seriesShown(state); ++series) {
         const double mean = meanOf(state, row, series);
         // Both duplicates at exactly 0 have no reciprocal: the figure is left out, its columns blank.
         if (mean == 0) continue;
         const std::string inverse = ombrelle::formatNumber(state.incubations[row][kTime] / mean, "#0.###0");
-        out.print({tab(alignedColumn(inverse, kSeriesColumn[series])), inverse}, LineEnd::Continue);
+        out.print({tab(ombrelle::figureColumn(inverse, kSeriesColumn[series])), inverse}, LineEnd::Continue);
       }
     }
     out.endLine();

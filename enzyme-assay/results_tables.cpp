@@ -65,8 +65,8 @@ Statements noInhibitorRows(const State& state) {
   for (int row : kShownRows) {
     const std::string value = variedValue(state, row);
     const std::string mean = meanProduct(state, row, 0);
-    out.push_back({{tab(alignedColumn(value, 4)), value}, LineEnd::Continue});
-    out.push_back({{tab(alignedColumn(mean, 12)), mean}});
+    out.push_back({{tab(ombrelle::figureColumn(value, 4)), value}, LineEnd::Continue});
+    out.push_back({{tab(ombrelle::figureColumn(mean, 12)), mean}});
   }
   return out;
 }
@@ -81,7 +81,7 @@ Statements inhibitorTable(const State& state, int series) {
   out.push_back({{tab(3), "µmol"}});
   for (int row : kShownRows) {
     const std::string mean = meanProduct(state, row, series);
-    out.push_back({{tab(alignedColumn(mean, 3)), mean}});
+    out.push_back({{tab(ombrelle::figureColumn(mean, 3)), mean}});
   }
   return out;
 }

@@ -5,17 +5,6 @@
 #include "format.h"
 #include "parse.h"
 
-namespace enzyme {
-
-int alignedColumn(const std::string& formatted, int units) {
-  const double v = ombrelle::numberShownBy(formatted);
-  if (v >= 100) return units - 2;
-  if (v >= 10) return units - 1;
-  return units;
-}
-
-}  // namespace enzyme
-
 namespace enzyme::setup {
 
 using ombrelle::LineEnd;

@@ -18,8 +18,4 @@ void printInto(Target& target, const Statements& statements) {
   for (const Statement& s : statements) target.print(s.items, s.end);
 }
 
-// The column of a right-aligned figure: its units at `units`, one column further left from 10,
-// two from 100, judged by the figure as it reads once formatted.
-int alignedColumn(const std::string& formatted, int units);
-
 }  // namespace enzyme

@@ -201,7 +201,7 @@ void Urea1::setUpExperiment(const AminoAcidChoice& choice) {
   for (IncubationSet& set : state_.sets) setLevels(set, setup.maxAmmonium);
   for (const Row& row : state_.sets[0]) {
     const std::string level = formatNumber(row.added, "##0");
-    resbox0->print({tab(columnFor(level, 5)), level});
+    resbox0->print({tab(ombrelle::figureColumn(level, 7)), level});
   }
   changevalues->show();
   incubate->show();
@@ -275,9 +275,9 @@ void Urea1::printRows(int set) {
   const int ureaFirst = set == 1 ? 11 : 13;  // the control's urea stands two columns further left
   for (const Row& row : state_.sets[set - 1]) {
     const std::string remaining = formatNumber(row.remaining, "##0.0");
-    box->print({tab(columnFor(remaining, 3)), remaining}, LineEnd::Continue);
+    box->print({tab(ombrelle::figureColumn(remaining, 5)), remaining}, LineEnd::Continue);
     const std::string urea = formatNumber(row.urea, "##0.0");
-    box->print({tab(columnFor(urea, ureaFirst)), urea});
+    box->print({tab(ombrelle::figureColumn(urea, ureaFirst + 2)), urea});
   }
 }
 

@@ -162,13 +162,6 @@ double graphX(double ammonium, double maxAmmonium) {
 
 double graphY(double value, double scale) { return 6372 - 6318 * (value / (scale > 0 ? scale : 1)); }
 
-int columnFor(const std::string& formatted, int firstColumn) {
-  const double v = ombrelle::numberShownBy(formatted);
-  if (v >= 100) return firstColumn;
-  if (v >= 10) return firstColumn + 1;
-  return firstColumn + 2;
-}
-
 std::optional<std::string> refuseAmmonium(const std::string& typed) {
   const std::optional<double> v = ombrelle::parseNumber(typed);
   if (!v || *v <= 0) return std::string("The highest concentration of ammonium must be a number above 0 mmol/L");
@@ -204,7 +197,7 @@ std::vector<std::string> blockLines(const BlockInput& in) {
     std::vector<ombrelle::PrintItem> items;
     auto figure = [&items](double value, const char* pattern, int first) {
       const std::string text = formatNumber(value, pattern);
-      items.push_back(tab(columnFor(text, first)));
+      items.push_back(tab(ombrelle::figureColumn(text, first + 2)));
       items.emplace_back(text);
     };
     figure(sets[0][i].added, "##0", 1);

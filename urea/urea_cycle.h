@@ -70,11 +70,6 @@ double ureaScale(const IncubationSet& set4);
 double graphX(double ammonium, double maxAmmonium);
 double graphY(double value, double scale);
 
-// The tab column of a figure formatted with its pattern: the group's first column for 100 or
-// more, one further right from 10 to below 100, two further right below 10, so that the last
-// characters line up. The test is made on the formatted text.
-int columnFor(const std::string& formatted, int firstColumn);
-
 // The answers typed at the two prompts: nullopt when accepted, else the refusal message.
 std::optional<std::string> refuseAmmonium(const std::string& typed);
 std::optional<std::string> refuseAminoAcid(const std::string& typed, const std::string& aminoAcidWord);

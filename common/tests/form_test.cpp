@@ -54,6 +54,20 @@ TEST_F(FormTest, MessagePanelShowsOnlyTheNewestMessage) {
   EXPECT_EQ(panel->textLines(), std::vector<std::string>{"    second"});
 }
 
+TEST_F(FormTest, MessagePanelCarriesALongMessageOnBelowItself) {
+  Form form("f", "Ombrelle: Test");
+  MessagePanel* panel = form.addMessagePanel("Picture3", {32, 296, 200, 81});
+  panel->showMessage("You must choose a maximum value of incubation temperature greater than the minimum");
+  const std::vector<std::string> lines = panel->textLines();
+  ASSERT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.substr(0, 4), "    ");
+    joined += (joined.empty() ? "" : " ") + l.substr(4);
+  }
+  EXPECT_EQ(joined, "You must choose a maximum value of incubation temperature greater than the minimum");
+}
+
 TEST_F(FormTest, LogoIsTheSuiteBitmap) {
   Form form("f", "Ombrelle: Test");
   QLabel* logo = form.addLogo("Picture1", {840, 8});

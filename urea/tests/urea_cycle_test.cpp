@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "print_line.h"
 #include "urea_cycle.h"
 
 using namespace urea;
@@ -225,7 +226,7 @@ TEST(UreaGraph, ScalesMapOntoTheGrid) {
 TEST(UreaLayout, ColumnDependsOnTheFormattedValue) {
   const std::pair<const char*, int> cases[] = {{"0.0", 7}, {"9.9", 7}, {"10.0", 6}, {"99.9", 6},
                                                {"100.0", 5}, {"250", 5}, {"25", 6}, {"0", 7}};
-  for (const auto& [text, column] : cases) EXPECT_EQ(columnFor(text, 5), column) << text;
+  for (const auto& [text, column] : cases) EXPECT_EQ(ombrelle::figureColumn(text, 7), column) << text;
 }
 
 TEST(UreaPrompts, AnswersAreAcceptedOrRefusedWithTheirMessages) {
