@@ -82,6 +82,16 @@ void Form::showForm() {
   showMaximised(this);
 }
 
+void Form::unload() {
+  hide();
+  deleteLater();
+}
+
+void navigate(Form& from, Form* target) {
+  target->showForm();
+  from.unload();
+}
+
 void Form::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter p(this);

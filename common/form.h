@@ -86,6 +86,11 @@ class Form : public QWidget {
 
   bool loaded() const { return loaded_; }
 
+  // Unloads the form: hidden at once and deleted once the handler that called this has returned
+  // (its button is still on the call stack), so its controls and drawings go and a later visit
+  // starts afresh from module state.
+  void unload();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -96,6 +101,10 @@ class Form : public QWidget {
   QPoint designOrigin_{0, 0};
   bool loaded_ = false;
 };
+
+// Leaves `from` for a newly made form: the target is loaded (its Load handler builds its display
+// from module state) and shown maximised, then `from` is unloaded. Do nothing with `from` after.
+void navigate(Form& from, Form* target);
 
 // Label colours and look, as the designs set them at run time.
 void setTextColor(QWidget* widget, const QColor& color);

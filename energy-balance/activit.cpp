@@ -2,7 +2,7 @@
 
 #include "diary.h"
 #include "format.h"
-#include "navigation.h"
+#include "form.h"
 #include "quorvel_printout.h"
 #include "program.h"
 #include "study_forms.h"

@@ -1,6 +1,6 @@
 #include "exercise.h"
 
-#include "navigation.h"
+#include "form.h"
 #include "program.h"
 #include "quorvel_printout.h"
 #include "study_forms.h"

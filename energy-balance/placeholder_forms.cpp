@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "navigation.h"
+#include "form.h"
 #include "quorvel_person.h"
 #include "quorvel_printout.h"
 #include "study_forms.h"

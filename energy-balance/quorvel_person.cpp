@@ -1,6 +1,6 @@
 #include "quorvel_person.h"
 
-#include "navigation.h"
+#include "form.h"
 #include "person_model.h"
 #include "quorvel_printout.h"
 #include "study_forms.h"

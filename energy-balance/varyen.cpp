@@ -1,7 +1,7 @@
 #include "varyen.h"
 
 #include "format.h"
-#include "navigation.h"
+#include "form.h"
 #include "person_model.h"
 #include "program.h"
 #include "quorvel_printout.h"

@@ -200,9 +200,6 @@ void ConvertForm::Command6_Click() {
   showResult({state_.pounds, "pounds"}, kg, "kg");
 }
 
-void ConvertForm::Command7_Click() {
-  hide();
-  deleteLater();
-}
+void ConvertForm::Command7_Click() { unload(); }
 
 }  // namespace profile

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "form.h"
 #include "program_fixture.h"
@@ -66,6 +67,29 @@ TEST_F(FormTest, MessagePanelCarriesALongMessageOnBelowItself) {
     joined += (joined.empty() ? "" : " ") + l.substr(4);
   }
   EXPECT_EQ(joined, "You must choose a maximum value of incubation temperature greater than the minimum");
+}
+
+namespace {
+class CountingForm : public Form {
+ public:
+  using Form::Form;
+  void Form_Load() override { ++loads; }
+  int loads = 0;
+};
+}  // namespace
+
+TEST_F(FormTest, NavigationLoadsAndShowsTheTargetThenUnloadsTheSource) {
+  QPointer<CountingForm> from = new CountingForm("from", "Ombrelle: Test");
+  from->showForm();
+  auto* target = new CountingForm("target", "Ombrelle: Test");
+  navigate(*from, target);
+  EXPECT_EQ(target->loads, 1);
+  EXPECT_TRUE(target->isVisible());
+  EXPECT_TRUE(from->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(from.isNull());
+  target->showForm();  // shown again: loaded once only
+  EXPECT_EQ(target->loads, 1);
 }
 
 TEST_F(FormTest, LogoIsTheSuiteBitmap) {
