@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -11,6 +12,17 @@
 namespace ombrelle {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  // The options of one container form one group, and only those: Qt's own rule would also take in
+  // the options of frames nested inside the container.
+  if (parent) {
+    auto* group = parent->findChild<QButtonGroup*>("optionGroup", Qt::FindDirectChildrenOnly);
+    if (!group) {
+      group = new QButtonGroup(parent);
+      group->setObjectName("optionGroup");
+      group->setExclusive(true);
+    }
+    group->addButton(this);
+  }
   connect(this, &QRadioButton::clicked, this, [this] {
     if (onClick) onClick();
   });
@@ -25,9 +37,15 @@ void OptionButton::select() {
 void OptionButton::clear() {
   if (!isChecked()) return;
   // An exclusive group will not let its checked button go; lift the rule for this one change.
-  setAutoExclusive(false);
-  setChecked(false);
-  setAutoExclusive(true);
+  if (QButtonGroup* g = group()) {
+    g->setExclusive(false);
+    setChecked(false);
+    g->setExclusive(true);
+  } else {
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+  }
 }
 
 void clearOptions(std::initializer_list<OptionButton*> options) {

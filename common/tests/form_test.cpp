@@ -36,6 +36,25 @@ TEST_F(FormTest, OptionSemantics) {
   EXPECT_TRUE(a->value());
 }
 
+TEST_F(FormTest, OptionsOfANestedFrameAreAGroupOfTheirOwn) {
+  Form form("f", "Ombrelle: Test");
+  QGroupBox* outer = form.addFrame("Frame1", "outer", {0, 0, 300, 200}, colour::lightYellow);
+  QGroupBox* inner = form.addFrame("Frame2", "inner", {150, 20, 140, 160}, colour::lightYellow, outer);
+  OptionButton* a = form.addOption("a", "A", {8, 20, 80, 20}, outer);
+  OptionButton* b = form.addOption("b", "B", {8, 50, 80, 20}, outer);
+  OptionButton* c = form.addOption("c", "C", {8, 20, 80, 20}, inner);
+  a->click();
+  c->click();
+  EXPECT_TRUE(a->value());  // choosing in the inner frame leaves the outer frame's choice
+  EXPECT_TRUE(c->value());
+  b->click();
+  EXPECT_FALSE(a->value());
+  EXPECT_TRUE(c->value());
+  clearOptions({b, c});
+  EXPECT_FALSE(b->value());
+  EXPECT_FALSE(c->value());
+}
+
 TEST_F(FormTest, CloseBoxEndsTheProgramAndClosesTheResultsFile) {
   ASSERT_TRUE(Program::get().resultsFile().open());
   Form form("f", "Ombrelle: Test");
