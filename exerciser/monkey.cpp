@@ -424,6 +424,12 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       break;
     }
     const std::vector<Target> targets = reachableTargets(windows);
+    for (QWidget* window : windows) {
+      for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->window() == window) summary.controls.insert(nameOf(window) + "/" + nameOf(b));
+      for (ombrelle::Canvas* c : window->findChildren<ombrelle::Canvas*>())
+        if (c->window() == window && c->clickable()) summary.controls.insert(nameOf(window) + "/" + nameOf(c));
+    }
     ++summary.actions;
     const int roll = std::uniform_int_distribution<int>(0, 999)(rng);
     if (targets.empty() && roll >= 500) {
@@ -457,6 +463,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     const std::string label = (target.kind == Target::Picture ? "click picture " : "click ") + target.label;
     act(label, [&] { perform(target, rng); });
     ++summary.clicks[target.label];
+    summary.clicked.insert(target.path);
   }
 
   if (ended) ++summary.endedByProgram;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct RunSummary {
   double slowestMs = 0;
   std::string slowestAction;
   std::map<std::string, long> clicks;  // how often each control was clicked
+  std::set<std::string> controls;      // every button, option and clickable picture in a showing form
+  std::set<std::string> clicked;       // those among them that were clicked
   std::string fault;                   // empty when every check held
 };
 
