@@ -124,6 +124,7 @@ void Monkey::fail(const std::string& what) {
 RunSummary Monkey::run() {
   RunSummary summary;
   Trail::get().beginRun(adapter_.name, options_.seed, options_.actions);
+  Trail::get().setEcho(options_.verbose);
   std::printf("exerciser: program %s, seed %llu, %ld actions%s\n", adapter_.name.c_str(),
               static_cast<unsigned long long>(options_.seed), options_.actions,
               options_.firstEpisode ? (", from episode " + std::to_string(options_.firstEpisode)).c_str() : "");

@@ -62,6 +62,10 @@ void Trail::note(const std::string& more) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (entries_.empty()) entries_.emplace_back();
   entries_.back() += more;
+  if (echo_) {
+    std::printf("   %s\n", more.c_str());
+    std::fflush(stdout);
+  }
 }
 
 void Trail::report(std::FILE* out, const std::string& what) {

@@ -24,6 +24,8 @@ class Trail {
   void add(const std::string& entry);
   // More about the latest entry (prompt answers, lines saved, the end).
   void note(const std::string& more);
+  // Notes are also printed as they come (the exerciser's --verbose).
+  void setEcho(bool on) { echo_ = on; }
 
   // The report: what failed, the seed, the last actions and the commands that replay it.
   void report(std::FILE* out, const std::string& what);
@@ -45,6 +47,7 @@ class Trail {
   long episodeActionsBefore_ = 0;
   long episodeActions_ = 0;
   std::deque<std::string> entries_;
+  bool echo_ = false;
   std::atomic<std::int64_t> startedNs_{0};
 };
 
