@@ -3,7 +3,8 @@
 # per program, once per seed, the seeds in parallel, under the sanitizers.
 #   exerciser/long-run.sh [ACTIONS] [SEED ...]
 # Defaults: 100000 actions, seeds 1 to 5 and one taken from the clock. BUILD names the build folder
-# (default build-test, the one test.sh makes). Each seed's log is kept in $BUILD/exerciser-long/;
+# (default build-test, the one test.sh makes). Division by zero and invalid floating-point
+# operations are trapped; FP_TRAPS=0 leaves them untrapped. Each seed's log is kept in $BUILD/exerciser-long/;
 # a failure's log holds the seed, the last actions and the command that replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +13,8 @@ shift || true
 seeds=("$@")
 if [ ${#seeds[@]} -eq 0 ]; then seeds=(1 2 3 4 5 $(( $(date +%s) % 1000000000 ))); fi
 build=${BUILD:-build-test}
+traps=--fp-traps
+if [ "${FP_TRAPS:-1}" = 0 ]; then traps=; fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRELLE_SANITIZE=ON -DOMBRELLE_TESTS=ON >/dev/null
 cmake --build "$build" --target exerciser >/dev/null
@@ -21,10 +24,10 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 logs="$build/exerciser-long"
 mkdir -p "$logs"
-echo "long run: $actions actions per program, seeds ${seeds[*]}; logs in $logs"
+echo "long run: $actions actions per program, seeds ${seeds[*]} ${traps}; logs in $logs"
 pids=()
 for seed in "${seeds[@]}"; do
-  "$build/exerciser/exerciser" --program all --seed "$seed" --actions "$actions" >"$logs/seed-$seed.log" 2>&1 &
+  "$build/exerciser/exerciser" --program all --seed "$seed" --actions "$actions" $traps >"$logs/seed-$seed.log" 2>&1 &
   pids+=($!)
 done
 failed=0

@@ -1,5 +1,6 @@
 // The exerciser: a seeded random student for every program built so far.
-//   exerciser [--program NAME|all] [--seed N] [--actions N] [--episode K] [--limit-ms N] [--verbose] [--list]
+//   exerciser [--program NAME|all] [--seed N] [--actions N] [--episode K] [--limit-ms N] [--fp-traps]
+//             [--verbose] [--list]
 // Prints the seed first; on a failure prints the seed, the last actions and the commands that
 // replay it, and exits with 1.
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr,
                "%s\nusage: exerciser [--program NAME|all] [--seed N] [--actions N per program] [--episode K]\n"
-               "                 [--limit-ms N] [--verbose] [--list]\n",
+               "                 [--limit-ms N] [--fp-traps] [--verbose] [--list]\n",
                why);
   return 2;
 }
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     else if (arg == "--episode" && value(n)) options.firstEpisode = static_cast<long>(n);
     else if (arg == "--limit-ms" && value(n)) options.handlerLimitMs = static_cast<double>(n);
     else if (arg == "--verbose") options.verbose = true;
+    else if (arg == "--fp-traps") options.fpTraps = true;
     else if (arg == "--list") list = true;
     else return usage(("not understood: " + arg).c_str());
   }

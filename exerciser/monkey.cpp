@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cfenv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -391,7 +392,12 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     {
       ActionScope scope;
       inAction_ = true;
+      if (options_.fpTraps) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ::feenableexcept(FE_DIVBYZERO | FE_INVALID);
+      }
       body();
+      if (options_.fpTraps) ::fedisableexcept(FE_ALL_EXCEPT);
       inAction_ = false;
     }
     trail.actionFinished();

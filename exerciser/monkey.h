@@ -27,6 +27,10 @@ struct RunOptions {
   int endingWeightDeep = 30;  // in a deep episode, an ending control is this many times less likely
   int maxPromptsPerAction = 200;
   bool verbose = false;
+  // Traps division by zero and invalid operations (0/0, inf - inf, the square root or logarithm of
+  // a negative number, a comparison with NaN) inside the programs' handlers: the process stops
+  // there with the trail, at the line that made the value.
+  bool fpTraps = false;
 };
 
 struct RunSummary {

@@ -32,7 +32,8 @@ enum class Fault {
   HiddenForever,
   Unprinted,
   UseAfterFree,
-  CallsExit
+  CallsExit,
+  DividesByZero
 };
 
 // Saves blocks of three lines, prints them and ends; `fault` adds one button that does harm.
@@ -81,6 +82,12 @@ class Fake : public ombrelle::Form {
         break;
       case Fault::HiddenForever: hide(); break;
       case Fault::CallsExit: std::exit(0);
+      case Fault::DividesByZero: {
+        volatile double zero = 0;
+        volatile double quotient = 1.0 / zero;
+        (void)quotient;
+        break;
+      }
       case Fault::UseAfterFree: {
         auto* freed = new std::vector<int>(4, 1);
         delete freed;
@@ -94,7 +101,7 @@ class Fake : public ombrelle::Form {
   }
 };
 
-exerciser::RunSummary exercise(Fault fault, long actions = 400) {
+exerciser::RunSummary exercise(Fault fault, long actions = 400, bool fpTraps = false) {
   ProgramAdapter adapter;
   adapter.name = "Fake";
   adapter.blockLength = 3;
@@ -106,6 +113,7 @@ exerciser::RunSummary exercise(Fault fault, long actions = 400) {
   RunOptions options;
   options.seed = 7;
   options.actions = actions;
+  options.fpTraps = fpTraps;
   return Monkey(adapter, options).run();
 }
 
@@ -156,6 +164,19 @@ TEST(MonkeyDeathTest, ExitInsteadOfProgramEndFailsTheRun) {
       },
       ::testing::ExitedWithCode(5), "called exit\\(\\) instead of ending through Program::end\\(\\)");
 }
+
+// With the traps on, a division by zero in a handler stops the run there, with the trail.
+TEST(MonkeyDeathTest, DivisionByZeroIsTrapped) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        exerciser::installDeathReport();
+        exercise(Fault::DividesByZero, 400, true);
+      },
+      "exerciser FAILURE(.|\\n)*click fake/harm");
+}
+
+TEST(Monkey, DivisionByZeroPassesWithoutTheTraps) { EXPECT_EQ(exercise(Fault::DividesByZero).fault, ""); }
 
 #if defined(__SANITIZE_ADDRESS__)
 // A sanitizer report ends the process; the report is followed by the seed and the last actions.
