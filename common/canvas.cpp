@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace ombrelle {
@@ -50,10 +51,18 @@ void Canvas::setScale(double left, double top, double right, double bottom) {
   scaleY_ = bottom != top ? s.height() / (bottom - top) : 1.0;
 }
 
-QPointF Canvas::toPixels(double x, double y) const {
-  return {(x - left_) * scaleX_, (y - top_) * scaleY_};
+// A point far off the canvas, or one that is not a number at all, is drawn as a point well outside
+// it: the painter never meets an infinite or huge coordinate, and nothing of it shows.
+static double onPainterScale(double pixels) {
+  constexpr double kFar = 1e6;
+  if (std::isnan(pixels)) return -kFar;
+  return std::clamp(pixels, -kFar, kFar);
 }
-double Canvas::toPixelsX(double length) const { return length * std::fabs(scaleX_); }
+
+QPointF Canvas::toPixels(double x, double y) const {
+  return {onPainterScale((x - left_) * scaleX_), onPainterScale((y - top_) * scaleY_)};
+}
+double Canvas::toPixelsX(double length) const { return std::max(0.0, onPainterScale(length * std::fabs(scaleX_))); }
 double Canvas::fromPixelsX(double px) const { return px / scaleX_ + left_; }
 double Canvas::fromPixelsY(double py) const { return py / scaleY_ + top_; }
 

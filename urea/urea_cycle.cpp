@@ -28,10 +28,12 @@ constexpr double kAspartate = 900;
 constexpr double kFloor = 0.001;  // an emptied pool restarts here, so no rate divides by zero
 constexpr double kPlainOffset = 0.01;
 
+// The rate laws written without dividing by a pool: a pool so small that it underflows must give a
+// rate of 0, never a division by zero.
 double twoSubstrateRate(const Step& s, double a, double b) {
-  return s.maxRate / (1 + s.k1 / a + s.k2 / b + s.k1 * s.k2 / (a * b));
+  return s.maxRate * a * b / (a * b + s.k1 * b + s.k2 * a + s.k1 * s.k2);
 }
-double oneSubstrateRate(const Step& s, double a) { return s.maxRate / (1 + s.k1 / a); }
+double oneSubstrateRate(const Step& s, double a) { return s.maxRate * a / (a + s.k1); }
 
 void refill(double& pool) {
   if (pool <= 0) pool = kFloor;

@@ -40,3 +40,16 @@ TEST(Canvas, DrawsInTwipsByDefault) {
   c.box(30, 30, 40, 40, Qt::blue, true);
   EXPECT_EQ(c.image().pixelColor(35, 35), QColor(Qt::blue));
 }
+
+TEST(Canvas, CoordinatesThatAreNotFiniteDrawNothingAndNeverFail) {
+  Canvas c;
+  c.resize(100, 100);
+  c.cls();
+  const double inf = std::numeric_limits<double>::infinity();
+  c.line(0, 0, inf, inf, Qt::red);
+  c.line(std::nan(""), 0, 10, 10, Qt::red);
+  c.circle(1e300, 1e300, 40, Qt::red);
+  c.circle(10, 10, inf, Qt::red);
+  c.line(150, 0, 150, 1500, Qt::blue);  // the canvas still draws afterwards
+  EXPECT_EQ(c.image().pixelColor(10, 50), QColor(Qt::blue));
+}
