@@ -57,6 +57,10 @@ std::string offscreenScreenConfig() {
 void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (message.contains("does not support raise()") || message.contains("XDG_RUNTIME_DIR")) return;
   std::fprintf(stderr, "[Qt] %s\n", message.toLocal8Bit().constData());
+  exerciser::Trail::get().note("  [Qt: " + message.toStdString() + "]");
+  // Qt names a value that is not a number when one reaches the painter or a layout.
+  if (message.contains("NaN") || message.contains("infinite", Qt::CaseInsensitive))
+    exerciser::Trail::get().flagFault("a value that is not finite reached Qt: " + message.toStdString());
   if (type == QtFatalMsg) {
     exerciser::Trail::get().report(stderr, "Qt's fatal message: " + message.toStdString());
     std::_Exit(4);

@@ -412,6 +412,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     if (ms > options_.handlerLimitMs)
       fail("the handler of " + label + " ran for " + std::to_string(static_cast<long>(ms)) + " ms, over the limit of " +
            std::to_string(static_cast<long>(options_.handlerLimitMs)) + " ms");
+    if (const std::string flagged = trail.takeFlaggedFault(); !flagged.empty()) fail(flagged);
     if (fault_.empty()) checkResultsFile(file, summary);
     if (ended) trail.note("  [program ended]");
   };

@@ -86,6 +86,18 @@ void Trail::report(std::FILE* out, const std::string& what) {
   std::fflush(out);
 }
 
+void Trail::flagFault(const std::string& what) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (flagged_.empty()) flagged_ = what;
+}
+
+std::string Trail::takeFlaggedFault() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string what;
+  what.swap(flagged_);
+  return what;
+}
+
 void Trail::actionStarted() { startedNs_.store(nowNs()); }
 void Trail::actionFinished() { startedNs_.store(0); }
 

@@ -30,6 +30,10 @@ class Trail {
   // The report: what failed, the seed, the last actions and the commands that replay it.
   void report(std::FILE* out, const std::string& what);
 
+  // A fault seen outside the exerciser's own checks (a Qt message); the run stops after the action.
+  void flagFault(const std::string& what);
+  std::string takeFlaggedFault();
+
   // The hang watchdog reads these from its own thread.
   void actionStarted();
   void actionFinished();
@@ -48,6 +52,7 @@ class Trail {
   long episodeActions_ = 0;
   std::deque<std::string> entries_;
   bool echo_ = false;
+  std::string flagged_;
   std::atomic<std::int64_t> startedNs_{0};
 };
 
