@@ -143,14 +143,9 @@ ombrelle::PromptAnswer HostilePrompt::ask(const ombrelle::PromptRequest& request
   std::string title = request.title.empty() ? request.text.substr(0, 30) : request.title;
   for (char& c : title)
     if (c == '\r' || c == '\n') c = ' ';
-  log_.push_back(title + ": " + describeAnswer(answer));
+  // Noted at once, so that a crash inside the handler still shows what was typed.
+  Trail::get().note("  prompt " + title + ": " + describeAnswer(answer));
   return answer;
-}
-
-std::vector<std::string> HostilePrompt::takeLog() {
-  std::vector<std::string> log;
-  log.swap(log_);
-  return log;
 }
 
 }  // namespace exerciser

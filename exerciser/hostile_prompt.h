@@ -1,7 +1,7 @@
 #pragma once
 // The student at the keyboard: answers every input prompt from a table of hostile and boundary
-// inputs, chosen by the exerciser's own generator, and keeps what it answered so that a failure
-// report can show it.
+// inputs, chosen by the exerciser's own generator, and notes each answer in the trail so that a
+// failure report shows it.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -23,8 +23,6 @@ class HostilePrompt : public ombrelle::Prompt {
 
   ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override;
 
-  // The prompts answered since the last call, each as "title: answer".
-  std::vector<std::string> takeLog();
   // Prompts asked since the last resetCount(): a handler that asks over and over without end is
   // a hang the student could not leave.
   int count() const { return count_; }
@@ -39,7 +37,6 @@ class HostilePrompt : public ombrelle::Prompt {
  private:
   std::mt19937_64 rng_;
   std::vector<std::string> boundary_;
-  std::vector<std::string> log_;
   int count_ = 0;
   int maxPerAction_;
 };

@@ -373,19 +373,18 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     forward->to = sink;
     return std::unique_ptr<ombrelle::PageSink>(std::move(forward));
   });
-  std::vector<std::string> notices;
-  program.setTellHandler([&notices](const QString& message) { notices.push_back(message.toStdString()); });
+  program.setTellHandler([&trail](const QString& message) {
+    trail.note("  notice \"" + message.left(80).toStdString() + "\"");
+  });
   bool ended = false;
   program.setEndHandler([&ended] { ended = true; });
 
   SavedFile file;
   std::shared_ptr<void> state;
-  std::string lastAction;
 
   // One action: timed, with its prompts, notices and saved lines noted in the trail.
   auto act = [&](const std::string& label, const std::function<void()>& body) {
     log("#" + std::to_string(summary.actions) + " " + label);
-    lastAction = label;
     prompt->resetCount();
     const auto start = std::chrono::steady_clock::now();
     trail.actionStarted();
@@ -402,9 +401,6 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     }
     trail.actionFinished();
     const double ms = msSince(start);
-    for (const std::string& answer : prompt->takeLog()) trail.note("  prompt " + answer);
-    for (const std::string& notice : notices) trail.note("  notice \"" + notice.substr(0, 80) + "\"");
-    notices.clear();
     if (ms > summary.slowestMs) {
       summary.slowestMs = ms;
       summary.slowestAction = label;
