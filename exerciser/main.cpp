@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
     exerciser::Monkey monkey(adapter, options);
     const exerciser::RunSummary s = monkey.run();
     std::printf("%s: %ld actions in %ld episodes (%ld ended, %ld by a close box), %ld saves (%ld lines), "
-                "%ld printouts, %zu of %zu controls clicked, slowest action %.0f ms (%s)\n",
+                "%ld printouts (%ld saved blocks found in them), %zu of %zu controls clicked, slowest action %.0f ms (%s)\n",
                 adapter.name.c_str(), s.actions, s.episodes, s.endedByProgram, s.endedByCloseBox, s.saves,
-                s.savedLines, s.printouts, s.clicked.size(), s.controls.size(), s.slowestMs, s.slowestAction.c_str());
+                s.savedLines, s.printouts, s.blocksFoundInPrintouts, s.clicked.size(), s.controls.size(), s.slowestMs, s.slowestAction.c_str());
     if (options.verbose) {
       for (const auto& [control, count] : s.clicks) std::printf("  %6ld  %s\n", count, control.c_str());
       for (const std::string& control : s.controls)

@@ -279,8 +279,8 @@ void Monkey::checkResultsFile(SavedFile& file, RunSummary& summary) {
   Trail::get().note("  [saved " + std::to_string(grown) + " lines]");
 }
 
-void Monkey::checkPrintouts(const SavedFile& file,
-                            const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& sinks) {
+void Monkey::checkPrintouts(const SavedFile& file, const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& sinks,
+                            RunSummary& summary) {
   for (const auto& sink : sinks) {
     if (sink->begun && !sink->ended && !sink->aborted) {
       fail("a printout was begun and neither finished nor abandoned");
@@ -299,6 +299,7 @@ void Monkey::checkPrintouts(const SavedFile& file,
     for (const auto& page : last->pages)
       for (const std::string& line : page) std::printf("[%s]\n", line.c_str());
   }
+  if (missing < 0) summary.blocksFoundInPrintouts += static_cast<long>(file.blocks.size());
   if (missing >= 0)
     fail("saved block " + std::to_string(missing + 1) + " of " + std::to_string(file.blocks.size()) +
          " (first line \"" + file.blocks[static_cast<size_t>(missing)][0] + "\") is not in the printout");
@@ -475,7 +476,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     settle();
     checkResultsFile(file, summary);
   }
-  if (fault_.empty() && ended) checkPrintouts(file, sinks);
+  if (fault_.empty() && ended) checkPrintouts(file, sinks, summary);
   for (const auto& sink : sinks)
     if (sink->ended) ++summary.printouts;
   teardown(state, temp);

@@ -41,6 +41,7 @@ struct RunSummary {
   long savedLines = 0;
   long saves = 0;
   long printouts = 0;
+  long blocksFoundInPrintouts = 0;  // saved blocks checked against a printout
   double slowestMs = 0;
   std::string slowestAction;
   std::map<std::string, long> clicks;  // how often each control was clicked
@@ -83,7 +84,8 @@ class Monkey {
   void perform(const Target& target, std::mt19937_64& rng);
   void settle();
   void checkResultsFile(SavedFile& file, RunSummary& summary);
-  void checkPrintouts(const SavedFile& file, const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& sinks);
+  void checkPrintouts(const SavedFile& file, const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& sinks,
+                      RunSummary& summary);
   void checkModalWindows();
   void teardown(std::shared_ptr<void>& state, const std::string& temp);
   void fail(const std::string& what);
