@@ -30,6 +30,9 @@ struct ProgramAdapter {
   // Half the episodes click them rarely, so that those episodes reach deep into the program
   // before they end; the other half treat them as any other control.
   std::vector<std::string> endingControls;
+  // The buttons that save a block, named as endingControls are. A save button that hides itself
+  // has told the student the block is saved: the results file must then have grown.
+  std::vector<std::string> saveControls;
   // Creates the module state and the start-up form and shows it, as main.cpp does. The returned
   // object owns the module state; it is released after the episode's windows are deleted.
   std::function<std::shared_ptr<void>()> start;

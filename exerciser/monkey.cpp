@@ -76,6 +76,12 @@ double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Whether a list of "form/control" names (or "*/control") names this control.
+bool named(const std::vector<std::string>& list, const std::string& path) {
+  const std::string anyForm = "*" + path.substr(path.find('/'));
+  return std::any_of(list.begin(), list.end(), [&](const std::string& c) { return c == path || c == anyForm; });
+}
+
 }  // namespace
 
 Monkey::Monkey(ProgramAdapter adapter, RunOptions options)
@@ -458,15 +464,17 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
         if (t.widget && t.widget->window() == front) pool.push_back(t);
     if (pool.empty()) pool = targets;
     std::vector<double> weights;
-    for (const Target& t : pool) {
-      const std::string anyForm = "*" + t.path.substr(t.path.find('/'));
-      const bool ending = std::any_of(adapter_.endingControls.begin(), adapter_.endingControls.end(),
-                                      [&](const std::string& c) { return c == t.path || c == anyForm; });
-      weights.push_back(deep && ending ? 1.0 / options_.endingWeightDeep : 1.0);
-    }
+    for (const Target& t : pool)
+      weights.push_back(deep && named(adapter_.endingControls, t.path) ? 1.0 / options_.endingWeightDeep : 1.0);
     const Target& target = pool[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng)];
     const std::string label = (target.kind == Target::Picture ? "click picture " : "click ") + target.label;
+    const size_t linesBefore = file.lines.size();
     act(label, [&] { perform(target, rng); });
+    // A save button that goes away has told the student the block is saved: then it must be there.
+    if (fault_.empty() && !ended && named(adapter_.saveControls, target.path) && target.widget &&
+        target.widget->isHidden() && file.lines.size() == linesBefore)
+      fail(target.label + " went away as after a save, but nothing was written to the results file" +
+           (nowhere ? " (no results file could be made in this episode)" : ""));
     ++summary.clicks[target.label];
     summary.clicked.insert(target.path);
   }

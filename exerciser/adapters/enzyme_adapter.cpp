@@ -15,6 +15,7 @@ exerciser::ProgramAdapter enzymeAdapter() {
   adapter.boundaryAnswers = {"-1", "0", "1",   "2",   "0.5", "-0.0001", "13",  "14",    "14.0001", "15",
                              "59", "60", "61", "99",  "100", "101",     "249", "250",   "250.001", "251"};
   adapter.endingControls = {"enzyme1/quitbutton", "enzassay/Command1", "enzassay/yesprint", "enzassay/noprint"};
+  adapter.saveControls = {"enzassay/savethese"};
   adapter.start = [] {
     auto state = std::make_shared<enzyme::State>();
     auto* start = new enzyme::enzyme1(*state);

@@ -14,6 +14,7 @@ exerciser::ProgramAdapter quorvelAdapter() {
   // of the day in hours and minutes and the quiz answers.
   adapter.boundaryAnswers = {"-1", "0", "1", "23", "24", "25", "59", "60", "61", "1440", "1441", "0.5"};
   adapter.endingControls = {"*/yesprint", "*/endit", "person/Command3", "person/Command5"};
+  adapter.saveControls = {"*/printit"};
   adapter.start = [] {
     auto state = std::make_shared<quorvel::QuorvelState>();
     auto* start = new quorvel::Form1(*state);

@@ -13,6 +13,7 @@ exerciser::ProgramAdapter ureaAdapter() {
   // side, zero and below.
   adapter.boundaryAnswers = {"-1", "0", "0.001", "1", "99", "100", "100.001", "101", "499", "500", "500.001", "501"};
   adapter.endingControls = {"urea1/quitbutton", "urea1/yesprint", "urea1/noprint"};
+  adapter.saveControls = {"urea1/printthese"};
   adapter.start = [] {
     auto state = std::make_shared<urea::UreaState>();
     auto* form = new urea::Urea1(*state);

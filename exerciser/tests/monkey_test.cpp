@@ -33,7 +33,8 @@ enum class Fault {
   Unprinted,
   UseAfterFree,
   CallsExit,
-  DividesByZero
+  DividesByZero,
+  SilentSave
 };
 
 // Saves blocks of three lines, prints them and ends; `fault` adds one button that does harm.
@@ -58,7 +59,7 @@ class Fake : public ombrelle::Form {
     });
     connect(addButton("end", "end", {10, 70, 100, 25}), &QPushButton::clicked, this, [] { Program::get().end(); });
     QPushButton* harm = addButton("harm", "harm", {10, 100, 100, 25});
-    connect(harm, &QPushButton::clicked, this, [this, fault] { doHarm(fault); });
+    connect(harm, &QPushButton::clicked, this, [this, fault, harm] { doHarm(fault, harm); });
     harm->setVisible(fault != Fault::None && fault != Fault::Unprinted);
   }
   void Form_Load() override { Program::get().resultsFile().open(); }
@@ -69,7 +70,7 @@ class Fake : public ombrelle::Form {
     for (int i = 0; i < lines; ++i) block.print({"line", i + 1, "of a block"});
     Program::get().resultsFile().append(block.finish());
   }
-  void doHarm(Fault fault) {
+  void doHarm(Fault fault, QWidget* harm) {
     switch (fault) {
       case Fault::PartBlock: saveBlock(2); break;
       case Fault::LostLines: Program::get().resultsFile().open(); break;  // empties the file
@@ -81,6 +82,7 @@ class Fake : public ombrelle::Form {
         }
         break;
       case Fault::HiddenForever: hide(); break;
+      case Fault::SilentSave: harm->hide(); break;
       case Fault::CallsExit: std::exit(0);
       case Fault::DividesByZero: {
         volatile double zero = 0;
@@ -105,6 +107,7 @@ exerciser::RunSummary exercise(Fault fault, long actions = 400, bool fpTraps = f
   ProgramAdapter adapter;
   adapter.name = "Fake";
   adapter.blockLength = 3;
+  adapter.saveControls = {"fake/save", "fake/harm"};
   adapter.start = [fault] {
     auto* form = new Fake(fault);
     form->showForm();
@@ -146,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{Fault::Slow, "over the limit of 1000 ms"},
                       FaultCase{Fault::Modal, "a modal window opened"},
                       FaultCase{Fault::HiddenForever, "no window is showing"},
-                      FaultCase{Fault::Unprinted, "is not in the printout"}));
+                      FaultCase{Fault::Unprinted, "is not in the printout"},
+                      FaultCase{Fault::SilentSave, "went away as after a save, but nothing was written"}));
 
 // A prompt that refuses every answer holds the handler for ever: the run reports it and ends.
 TEST(MonkeyDeathTest, EndlessPromptIsReportedAsAHang) {
