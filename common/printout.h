@@ -61,6 +61,21 @@ class RecordingSink : public PageSink {
   bool begun = false, ended = false, aborted = false;
 };
 
+// Hands a printout's pages to a recording that outlives the printout (the printout owns its sink).
+class ForwardingSink : public PageSink {
+ public:
+  explicit ForwardingSink(std::shared_ptr<RecordingSink> to) : to_(std::move(to)) {}
+  bool begin(const std::string& fontName) override { return to_->begin(fontName); }
+  void printLine(const std::string& line) override { to_->printLine(line); }
+  void drawLine(double x1, double y1, double x2, double y2) override { to_->drawLine(x1, y1, x2, y2); }
+  void newPage() override { to_->newPage(); }
+  bool end() override { return to_->end(); }
+  void abort() override { to_->abort(); }
+
+ private:
+  std::shared_ptr<RecordingSink> to_;
+};
+
 // Prints the results file's lines with the style and the student's name; false when the sink
 // could not make the document.
 bool printResults(const PrintoutStyle& style, const std::vector<std::string>& fileLines,

@@ -16,6 +16,7 @@
 #include "adapter.h"
 #include "event_clock.h"
 #include "monkey.h"
+#include "offscreen_screen.h"
 #include "program.h"
 #include "trail.h"
 
@@ -34,22 +35,6 @@ bool readNumber(const char* text, unsigned long long& out) {
   errno = 0;
   out = std::strtoull(text, &end, 10);
   return errno == 0 && end && *end == '\0' && end != text && text[0] != '-';
-}
-
-// A 1280 x 1024 screen for the offscreen platform, written once per run; empty when it cannot be.
-std::string offscreenScreenConfig() {
-  char path[] = "/tmp/exerciser-screen-XXXXXX.json";
-  const int fd = ::mkstemps(path, 5);
-  if (fd < 0) return {};
-  const std::string json =
-      R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [{"name": "exerciser",)"
-      R"( "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  const bool written = ::write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
-  ::close(fd);
-  static std::string kept;
-  kept = path;
-  std::atexit([] { std::remove(kept.c_str()); });
-  return written ? kept : std::string();
 }
 
 // Qt's messages go to the error stream as usual, but the offscreen platform's remarks about what it
@@ -106,11 +91,7 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise, on a screen of the size the forms are designed for: the
   // offscreen platform's own screen is smaller than the design area, which would leave the
   // buttons at its right edge outside the window where no student could click them.
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (!platform || std::string(platform) == "offscreen") {
-    const std::string config = offscreenScreenConfig();
-    ::setenv("QT_QPA_PLATFORM", config.empty() ? "offscreen" : ("offscreen:configfile=" + config).c_str(), 1);
-  }
+  ombrelle::testing::useLargeOffscreenScreen();
   qInstallMessageHandler(onQtMessage);
   exerciser::TimedApplication app(argc, argv);
   ombrelle::setUpApplication(app, "exerciser");

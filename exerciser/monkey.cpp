@@ -367,18 +367,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   program.setPageSinkFactory([&sinks] {
     auto sink = std::make_shared<ombrelle::RecordingSink>();
     sinks.push_back(sink);
-    struct Forward : ombrelle::PageSink {
-      std::shared_ptr<ombrelle::RecordingSink> to;
-      bool begin(const std::string& font) override { return to->begin(font); }
-      void printLine(const std::string& line) override { to->printLine(line); }
-      void drawLine(double x1, double y1, double x2, double y2) override { to->drawLine(x1, y1, x2, y2); }
-      void newPage() override { to->newPage(); }
-      bool end() override { return to->end(); }
-      void abort() override { to->abort(); }
-    };
-    auto forward = std::make_unique<Forward>();
-    forward->to = sink;
-    return std::unique_ptr<ombrelle::PageSink>(std::move(forward));
+    return std::unique_ptr<ombrelle::PageSink>(new ombrelle::ForwardingSink(sink));
   });
   program.setTellHandler([&trail](const QString& message) {
     trail.note("  notice \"" + message.left(80).toStdString() + "\"");

@@ -11,21 +11,6 @@
 
 namespace ombrelle::testing {
 
-// Hands a printout's pages to a recording that outlives the printout.
-class ForwardingSink : public PageSink {
- public:
-  explicit ForwardingSink(std::shared_ptr<RecordingSink> to) : to_(std::move(to)) {}
-  bool begin(const std::string& font) override { return to_->begin(font); }
-  void printLine(const std::string& line) override { to_->printLine(line); }
-  void drawLine(double x1, double y1, double x2, double y2) override { to_->drawLine(x1, y1, x2, y2); }
-  void newPage() override { to_->newPage(); }
-  bool end() override { return to_->end(); }
-  void abort() override { to_->abort(); }
-
- private:
-  std::shared_ptr<RecordingSink> to_;
-};
-
 // Forms made by a test are created with new and left to the fixture, which deletes every window at
 // the end of the test (before the test's module state goes); never make a form a fixture member.
 class ProgramFixture : public ::testing::Test {

@@ -1,13 +1,15 @@
-// The main of every widget test: one application for the whole run, offscreen unless told otherwise.
+// The main of every widget test: one application for the whole run, on a large offscreen screen
+// unless another platform is named.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "offscreen_screen.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ombrelle::testing::useLargeOffscreenScreen();
   QApplication app(argc, argv);
   ombrelle::setUpApplication(app, "Test");
   ::testing::InitGoogleTest(&argc, argv);

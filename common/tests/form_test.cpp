@@ -111,6 +111,15 @@ TEST_F(FormTest, NavigationLoadsAndShowsTheTargetThenUnloadsTheSource) {
   EXPECT_EQ(target->loads, 1);
 }
 
+TEST_F(FormTest, AMaximisedFormHoldsTheWholeDesignArea) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* end = form->addButton("Command1", "END", {784, 632, 233, 25});
+  form->showForm();
+  EXPECT_GE(form->width(), 1024);
+  EXPECT_GE(form->height(), 768);
+  EXPECT_TRUE(form->rect().contains(end->geometry()));
+}
+
 TEST_F(FormTest, LogoIsTheSuiteBitmap) {
   Form form("f", "Ombrelle: Test");
   QLabel* logo = form.addLogo("Picture1", {840, 8});
