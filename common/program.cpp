@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "form.h"
 #include "printer_sink.h"
 
 namespace ombrelle {
@@ -108,9 +109,11 @@ void printAndEnd(const PrintoutStyle& style) {
     return;
   }
   std::unique_ptr<PageSink> sink = program.makePageSink();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool printed = printResults(style, lines, name.text, *sink);
-  QApplication::restoreOverrideCursor();
+  bool printed = false;
+  {
+    BusyCursor busy;
+    printed = printResults(style, lines, name.text, *sink);
+  }
   if (!printed) {
     program.tell(QString("The printout could not be made. Your results are still in %1")
                      .arg(QString::fromStdString(file.path())));
