@@ -8,15 +8,6 @@
 
 namespace ombrelle {
 
-namespace {
-size_t columnsIn(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-}  // namespace
-
 Canvas::Canvas(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::NoFrame);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,8 +91,7 @@ void Canvas::cls() {
   finishPainting();
   image_.fill(back_);
   penX_ = penY_ = 0;
-  lines_.clear();
-  current_.clear();
+  text_.clear();
   publishText();
   update();
 }
@@ -113,12 +103,12 @@ int Canvas::columnWidth() const {
 }
 
 void Canvas::newTextLine() {
-  lines_.push_back(current_);
-  current_.clear();
   penX_ = 0;
   penY_ += QFontMetrics(font()).height();
 }
 
+// The print statement of common/print_line, with the tab rule judged where the screen shows the
+// text: a column is passed when the pen, in the box's font, is already beyond it.
 void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
   QPainter& p = painter();
   p.setFont(font());
@@ -127,23 +117,21 @@ void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
   for (const PrintItem& item : items) {
     if (item.column > 0) {
       const double target = (item.column - 1) * columnWidth();
-      if (penX_ > target + 0.5) {
-        newTextLine();
-        current_.assign(item.column - 1, ' ');
-      } else {
-        const size_t at = columnsIn(current_);
-        if (at < static_cast<size_t>(item.column - 1)) current_.append(item.column - 1 - at, ' ');
-        else if (at > static_cast<size_t>(item.column - 1)) current_ += ' ';
-      }
+      const bool passed = penX_ > target + 0.5;
+      if (passed) newTextLine();
+      text_.tab(item.column, passed);
       penX_ = target;
     }
     if (item.text.empty()) continue;
     const QString text = QString::fromStdString(item.text);
     p.drawText(QPointF(penX_, penY_ + fm.ascent()), text);
     penX_ += fm.horizontalAdvance(text);
-    current_ += item.text;
+    text_.text(item.text);
   }
-  if (end == LineEnd::End) newTextLine();
+  if (end == LineEnd::End) {
+    newTextLine();
+    text_.endLine();
+  }
   publishText();
   update();
 }
@@ -153,11 +141,16 @@ void Canvas::endLine() { print(std::vector<PrintItem>{}, LineEnd::End); }
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
   QPainter& p = painter();
   p.setPen(QPen(color, drawWidth_));
-  p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
-  const QPointF end = toPixels(x2, y2);
+  const QPointF start = toPixels(x1, y1), end = toPixels(x2, y2);
+  p.drawLine(start, end);
   penX_ = end.x();
   penY_ = end.y();
-  update();
+  // Only the segment's own rectangle is repainted: a trace drawn step by step repaints little.
+  const int margin = drawWidth_ + 1;
+  const QRect changed =
+      QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(
+          QRect(QPoint(0, 0), image_.size()));
+  update(changed.translated(contentsRect().topLeft()));
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color, bool filled) {
@@ -206,14 +199,41 @@ void Canvas::pset(double x, double y, const QColor& color) {
   update();
 }
 
+void Canvas::dot(double x, double y, double radius, const QColor& color) {
+  QPainter& p = painter();
+  p.setPen(QPen(color, drawWidth_));
+  p.setBrush(color);
+  const double r = toPixelsX(radius);
+  p.drawEllipse(toPixels(x, y), r, r);
+  update();
+}
+
+void Canvas::polyline(const std::vector<Point>& points, const QColor& color) {
+  if (points.empty()) return;
+  QPainter& p = painter();
+  p.setPen(QPen(color, drawWidth_));
+  QPolygonF polygon;
+  for (const Point& point : points) polygon << toPixels(point.x, point.y);
+  p.drawPolyline(polygon);
+  penX_ = polygon.back().x();
+  penY_ = polygon.back().y();
+  update();
+}
+
+void Canvas::grid(const std::vector<double>& xs, const std::vector<double>& ys, double left, double top, double right,
+                  double bottom, const QColor& color) {
+  for (double x : xs) line(x, top, x, bottom, color);
+  for (double y : ys) line(left, y, right, y, color);
+}
+
 double Canvas::currentX() const { return fromPixelsX(penX_); }
 double Canvas::currentY() const { return fromPixelsY(penY_); }
 void Canvas::setCurrentX(double x) { penX_ = toPixels(x, top_).x(); }
 void Canvas::setCurrentY(double y) { penY_ = toPixels(left_, y).y(); }
 
 std::vector<std::string> Canvas::textLines() const {
-  std::vector<std::string> out = lines_;
-  if (!current_.empty()) out.push_back(current_);
+  std::vector<std::string> out = text_.lines();
+  if (!text_.current().empty()) out.push_back(text_.current());
   return out;
 }
 
@@ -238,7 +258,11 @@ void Canvas::resizeEvent(QResizeEvent* event) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-  if (clickable_ && event->button() == Qt::LeftButton) emit clicked();
+  if (clickable_ && event->button() == Qt::LeftButton) {
+    const QPointF at = event->position() - contentsRect().topLeft();
+    emit clicked();
+    emit clickedAt(fromPixelsX(at.x()), fromPixelsY(at.y()));
+  }
   QFrame::mousePressEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "graph.h"
 #include "print_line.h"
 
 namespace ombrelle {
@@ -53,6 +54,15 @@ class Canvas : public QFrame {
   void arc(double x, double y, double radius, double start, double end, const QColor& color);
   void pset(double x, double y, const QColor& color);
 
+  // A graph's pieces, in the canvas's units (common/graph.h places data values there).
+  // A measured point: a disc filled in its colour.
+  void dot(double x, double y, double radius, const QColor& color);
+  // A curve: lines joining the points in order; the pen ends at the last point.
+  void polyline(const std::vector<Point>& points, const QColor& color);
+  // A grid: a line at each x from top to bottom and a line at each y from left to right.
+  void grid(const std::vector<double>& xs, const std::vector<double>& ys, double left, double top, double right,
+            double bottom, const QColor& color);
+
   double currentX() const;
   double currentY() const;
   void setCurrentX(double x);
@@ -66,6 +76,8 @@ class Canvas : public QFrame {
 
  signals:
   void clicked();
+  // The same click with where it fell, in the canvas's units (twips, pixels or its scale).
+  void clickedAt(double x, double y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -92,8 +104,7 @@ class Canvas : public QFrame {
   bool clickable_ = false;
   double left_ = 0, top_ = 0, scaleX_ = 1.0 / 15, scaleY_ = 1.0 / 15;  // pixels per unit
   double penX_ = 0, penY_ = 0;  // print position in pixels
-  std::vector<std::string> lines_;
-  std::string current_;
+  TextLines text_{PastColumn::NextLine};  // what was printed, as lines of characters
 };
 
 }  // namespace ombrelle

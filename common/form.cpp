@@ -23,19 +23,43 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
     }
     group->addButton(this);
   }
+  // A click (mouse, Space, an accessible press) runs Click through clicked; any other way the
+  // option becomes selected but code (arrow keys, an accessible toggle) through toggled.
   connect(this, &QRadioButton::clicked, this, [this] {
-    if (onClick) onClick();
+    clicking_ = false;
+    runClick();
   });
+  connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !fromCode_ && !clicking_) runClick();
+  });
+}
+
+void OptionButton::nextCheckState() {
+  clicking_ = true;
+  QRadioButton::nextCheckState();
+}
+
+void OptionButton::runClick() {
+  if (onClick) onClick();
 }
 
 void OptionButton::select() {
   if (isChecked()) return;
+  fromCode_ = true;
   setChecked(true);
-  if (onClick) onClick();
+  fromCode_ = false;
+  runClick();
+}
+
+void OptionButton::showSelected() {
+  fromCode_ = true;
+  setChecked(true);
+  fromCode_ = false;
 }
 
 void OptionButton::clear() {
   if (!isChecked()) return;
+  fromCode_ = true;
   // An exclusive group will not let its checked button go; lift the rule for this one change.
   if (QButtonGroup* g = group()) {
     g->setExclusive(false);
@@ -46,6 +70,7 @@ void OptionButton::clear() {
     setChecked(false);
     setAutoExclusive(true);
   }
+  fromCode_ = false;
 }
 
 void clearOptions(std::initializer_list<OptionButton*> options) {
@@ -90,6 +115,29 @@ Form::Form(const QString& name, const QString& caption) {
   p.setColor(QPalette::Window, colour::white);
   setPalette(p);
   setAutoFillBackground(true);
+}
+
+Form::Form(const QString& name, const Furniture& furniture, const QString& logoName,
+           const std::vector<QString>& titleNames)
+    : Form(name, furniture.caption) {
+  furnish(furniture, logoName, titleNames);
+}
+
+FurnitureControls Form::furnish(const Furniture& furniture, const QString& logoName,
+                                const std::vector<QString>& titleNames) {
+  look_ = furniture;
+  setWindowTitle(furniture.caption);
+  furnished_.logo = addLogo(logoName, furniture.logo);
+  furnished_.titles.clear();
+  for (size_t i = 0; i < furniture.titles.size() && i < titleNames.size(); ++i) {
+    const TitleLook& t = furniture.titles[i];
+    furnished_.titles.push_back(addTitle(titleNames[i], t.text, t.geometry, t.colour, t.alignment));
+  }
+  return furnished_;
+}
+
+QPushButton* Form::addColumnButton(const QString& name, const QString& caption, int top) {
+  return addButton(name, caption, QRect(look_.columnLeft, top, look_.columnWidth, 25));
 }
 
 void Form::showForm() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "canvas.h"
 
@@ -32,7 +33,8 @@ inline QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xF
 }  // namespace colour
 
 // An option button with the designs' semantics: a user's click selects it and runs its Click
-// handler; select() from code runs the handler only when the option was not selected already;
+// handler; selecting it by the arrow keys or by an accessible action runs Click once, as a click
+// does; select() from code runs the handler only when the option was not selected already;
 // clear() leaves it unselected and runs nothing.
 class OptionButton : public QRadioButton {
   Q_OBJECT
@@ -40,8 +42,18 @@ class OptionButton : public QRadioButton {
   explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
   std::function<void()> onClick;
   void select();
+  // Shown selected as the form's design starts it, running nothing (not a choice of the student's).
+  void showSelected();
   void clear();
   bool value() const { return isChecked(); }
+
+ protected:
+  void nextCheckState() override;
+
+ private:
+  void runClick();
+  bool fromCode_ = false;  // a change made by select() or clear()
+  bool clicking_ = false;  // a click is under way: its clicked signal runs Click
 };
 
 // Clears every option of a group without running a handler.
@@ -57,10 +69,37 @@ class MessagePanel : public Canvas {
   void showMessage(const std::string& message, int column = 5);
 };
 
+// A title label under the logo.
+struct TitleLook {
+  QString text;
+  QRect geometry;
+  QColor colour;
+  Qt::Alignment alignment = Qt::AlignRight;
+};
+
+// What every form of a program shows at the same places: the caption, the logo box at the top
+// right, the title labels under it and the button column down the right-hand side. A program
+// describes it once; a form that differs takes a copy and changes that.
+struct Furniture {
+  QString caption;
+  QPoint logo{840, 8};
+  std::vector<TitleLook> titles;
+  int columnLeft = 784;
+  int columnWidth = 233;
+};
+
+// The controls that furnish() made, for the form's members named as its design names them.
+struct FurnitureControls {
+  QLabel* logo = nullptr;
+  std::vector<QLabel*> titles;
+};
+
 class Form : public QWidget {
   Q_OBJECT
  public:
   Form(const QString& name, const QString& caption);
+  Form(const QString& name, const Furniture& furniture, const QString& logoName,
+       const std::vector<QString>& titleNames);
 
   // The one-time set-up of a newly created form; the form's own Load handler.
   virtual void Form_Load() {}
@@ -84,6 +123,13 @@ class Form : public QWidget {
   QLabel* addTitle(const QString& name, const QString& text, QRect geometry, const QColor& color,
                    Qt::Alignment alignment);
 
+  // The program's furniture on this form: the caption, the logo and the title labels, named as
+  // this form's design names them (the titles in the furniture's order).
+  FurnitureControls furnish(const Furniture& furniture, const QString& logoName, const std::vector<QString>& titleNames);
+  const FurnitureControls& furnished() const { return furnished_; }
+  // A button of the button column: at the column's left edge and width, 25 pixels high.
+  QPushButton* addColumnButton(const QString& name, const QString& caption, int top);
+
   bool loaded() const { return loaded_; }
 
   // Unloads the form: hidden at once and deleted once the handler that called this has returned
@@ -100,6 +146,8 @@ class Form : public QWidget {
  private:
   QPoint designOrigin_{0, 0};
   bool loaded_ = false;
+  Furniture look_;
+  FurnitureControls furnished_;
 };
 
 // Leaves `from` for a newly made form: the target is loaded (its Load handler builds its display

@@ -5,35 +5,41 @@
 namespace ombrelle {
 
 // A column is a character: lines keep UTF-8 text, so count code points, not bytes.
-static size_t columnsIn(const std::string& s) {
+size_t columnsOf(const std::string& s) {
   size_t n = 0;
   for (unsigned char c : s)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
 }
 
-void TextLines::append(const std::string& text) {
+void TextLines::text(const std::string& text) {
   // A line break inside a text would split a line in two and change a block's length.
   for (char c : text) current_ += (c == '\r' || c == '\n') ? ' ' : c;
 }
 
+void TextLines::tab(int column, bool passed) {
+  const size_t target = static_cast<size_t>(column < 1 ? 0 : column - 1);
+  const size_t at = columnsOf(current_);
+  if (passed) {
+    if (rule_ == PastColumn::OneBlank) {
+      current_ += ' ';
+    } else {
+      endLine();
+      current_.assign(target, ' ');
+    }
+  } else if (at < target) {
+    current_.append(target - at, ' ');
+  } else if (at > target) {
+    // The target's own measure says the column is still ahead while the characters have passed
+    // it (a narrow proportional font): keep the items apart.
+    current_ += ' ';
+  }
+}
+
 void TextLines::print(const std::vector<PrintItem>& items, LineEnd end) {
   for (const PrintItem& item : items) {
-    if (item.column > 0) {
-      const size_t target = static_cast<size_t>(item.column - 1);
-      const size_t at = columnsIn(current_);
-      if (at > target) {
-        if (rule_ == PastColumn::OneBlank) {
-          current_ += ' ';
-        } else {
-          endLine();
-          current_.assign(target, ' ');
-        }
-      } else {
-        current_.append(target - at, ' ');
-      }
-    }
-    append(item.text);
+    if (item.column > 0) tab(item.column, columnsOf(current_) > static_cast<size_t>(item.column - 1));
+    text(item.text);
   }
   if (end == LineEnd::End) endLine();
 }

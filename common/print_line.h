@@ -51,6 +51,11 @@ class TextLines {
   // An empty print statement: ends the current line, or makes an empty line.
   void endLine();
 
+  // The two halves of a print statement, for a target that measures its line itself (a canvas in
+  // its font): a tab to `column`, which the target found already `passed` or not, and a text.
+  void tab(int column, bool passed);
+  void text(const std::string& text);
+
   const std::vector<std::string>& lines() const { return lines_; }
   const std::string& current() const { return current_; }
   // The finished lines, taken away (a line still open stays open).
@@ -60,11 +65,26 @@ class TextLines {
   void clear();
 
  private:
-  void append(const std::string& text);
   PastColumn rule_;
   std::vector<std::string> lines_;
   std::string current_;
 };
+
+// Print statements kept as data: a model says what a box or a block shows, statement by statement
+// with its tab columns, and a form prints them into a canvas (a test into plain text lines).
+struct Statement {
+  std::vector<PrintItem> items;
+  LineEnd end = LineEnd::End;
+};
+using Statements = std::vector<Statement>;
+
+template <typename Target>
+void printInto(Target& target, const Statements& statements) {
+  for (const Statement& s : statements) target.print(s.items, s.end);
+}
+
+// How many columns a text takes: one per character (code point) of its UTF-8.
+size_t columnsOf(const std::string& text);
 
 // The tab column of a figure printed right-aligned by its size: a figure below 10 starts at
 // unitsColumn, one from 10 to below 100 a column further left, one of 100 or more two columns

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "form.h"
@@ -59,7 +61,7 @@ void Program::end() {
 }
 
 void Program::reset() {
-  resultsFile_.close();
+  resultsFile_.reset();
   prompt_.reset();
   random_.reset();
   sinkFactory_ = nullptr;
@@ -70,7 +72,33 @@ void Program::reset() {
   ended_ = false;
 }
 
+namespace {
+
+// Return and Enter click the focused command button, as Space does, on every form and in every
+// dialog; without this Qt clicks only a dialog's default button.
+class ReturnClicksFocusedButton : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled() || !button->isVisible()) return false;
+    button->click();
+    return true;
+  }
+};
+
+}  // namespace
+
 void setUpApplication(QApplication& app, const std::string& programName) {
+  if (!app.findChild<QObject*>("returnClicksFocusedButton", Qt::FindDirectChildrenOnly)) {
+    auto* filter = new ReturnClicksFocusedButton(&app);
+    filter->setObjectName("returnClicksFocusedButton");
+    app.installEventFilter(filter);
+  }
   Program::get().setName(programName);
   QApplication::setApplicationName(QString::fromStdString(programName));
   // The forms name the fonts of their design; these metric-compatible faces stand in for them.
@@ -82,46 +110,6 @@ void setUpApplication(QApplication& app, const std::string& programName) {
   base.setPointSizeF(9.75);
   base.setBold(true);
   app.setFont(base);
-}
-
-int runProgram(int argc, char** argv, const std::string& programName, const std::function<void()>& showStartForm) {
-  QApplication app(argc, argv);
-  setUpApplication(app, programName);
-  showStartForm();
-  const int status = QApplication::exec();
-  Program::get().resultsFile().close();
-  return status;
-}
-
-void printAndEnd(const PrintoutStyle& style) {
-  Program& program = Program::get();
-  ResultsFile& file = program.resultsFile();
-  file.close();
-  const PromptAnswer name = inputBox("Please enter your name to identify your printout", "", "",
-                                     style.promptLeftTwips, style.promptTopTwips);
-  bool readable = true;
-  std::vector<std::string> lines;
-  if (file.hasPath()) lines = ResultsFile::readLines(file.path(), &readable);
-  if (!readable) {
-    program.tell(QString("The results file %1 could not be read, so nothing was printed.")
-                     .arg(QString::fromStdString(file.path())));
-    program.end();
-    return;
-  }
-  std::unique_ptr<PageSink> sink = program.makePageSink();
-  bool printed = false;
-  {
-    BusyCursor busy;
-    printed = printResults(style, lines, name.text, *sink);
-  }
-  if (!printed) {
-    program.tell(QString("The printout could not be made. Your results are still in %1")
-                     .arg(QString::fromStdString(file.path())));
-  } else if (!sink->destination().empty()) {
-    program.tell(QString("There is no printer, so your printout was saved as the PDF file\n%1")
-                     .arg(QString::fromStdString(sink->destination())));
-  }
-  program.end();
 }
 
 }  // namespace ombrelle

@@ -72,13 +72,4 @@ class Program {
 // Font substitutions and the suite's default look; used by runProgram and by widget tests.
 void setUpApplication(QApplication& app, const std::string& programName);
 
-// main.cpp's whole body: the application, the program's name, the start-up form shown by
-// showStartForm, and the event loop.
-int runProgram(int argc, char** argv, const std::string& programName, const std::function<void()>& showStartForm);
-
-// The printout of the run's results file with the program's style, then the end of the program.
-// The form hides its own buttons first; this closes the results file, asks for the student's
-// name, prints (or writes the PDF and says where), and ends.
-void printAndEnd(const PrintoutStyle& style);
-
 }  // namespace ombrelle

@@ -28,6 +28,11 @@ class ResultsFile {
   // written: the file is closed, was never opened, or the write failed.
   bool append(const std::vector<std::string>& lines);
   void close();
+  // Closed and forgotten: the next open() chooses the place afresh (a new run in the same process).
+  void reset() {
+    close();
+    path_.clear();
+  }
 
   // The lines of a results file, without their line ends (CR LF or LF); ok is false when the
   // file cannot be read.

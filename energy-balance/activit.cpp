@@ -123,13 +123,13 @@ void drawCartoon(Canvas* c, int k) {
 
 }  // namespace
 
-Activit::Activit(QuorvelState& state) : Form("Activit", "Ombrelle: Energy balance."), state_(state) {
+Activit::Activit(QuorvelState& state)
+    : Form("Activit", quorvelFurniture(), "Picture12", {"Label31", "Label30"}), state_(state) {
   setDesignOrigin({0, 0});
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
-  Picture12 = addLogo("Picture12", {848, 8});
-  Label31 = addTitle("Label31", "Ombrelle", {824, 112, 192, 40}, colour::red, Qt::AlignRight);
-  Label30 = addTitle("Label30", "Energy balance: food intake  and physical activity", {824, 176, 192, 136},
-                     colour::blue, Qt::AlignRight);
+  Picture12 = furnished().logo;
+  Label31 = furnished().titles[0];
+  Label30 = furnished().titles[1];
 
   Label23 = addLabel("Label23", "", {8, 8, 825, 25});
   ombrelle::setBackColor(Label23, QColor(192, 255, 255));
@@ -380,7 +380,6 @@ void Activit::Command3_Click() {
 }
 
 void Activit::printit_Click() {
-  printit->hide();
   const profile::PersonProfile& p = state_.person;
   dm::BlockInput in{p.who,
                        p.age,
@@ -393,21 +392,14 @@ void Activit::printit_Click() {
                        state_.activityenergies,
                        state_.totalenergy,
                        state_.pal.printed()};
-  if (Program::get().resultsFile().append(dm::blockLines(in))) {
-    savenotice->clear();
-    return;
-  }
-  printit->show();
-  savenotice->setText("These results could not be saved: the results file cannot be written.");
+  if (saveResults(printit, dm::blockLines(in), savenotice)) savenotice->clear();
 }
 
 void Activit::diet_Click() { navigate(*this, makeVaryen(state_)); }
 void Activit::treadmill_Click() { navigate(*this, makeExercise(state_)); }
 
 void Activit::yesprint_Click() {
-  yesprint->hide();
-  endit->hide();
-  printResultsAndEnd();
+  printResultsAndEnd({yesprint, endit});
 }
 
 void Activit::endit_Click() { endWithoutPrinting(); }

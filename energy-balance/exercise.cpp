@@ -39,12 +39,12 @@ constexpr std::array<const char*, 8> kHeads{"oxygen", "energy", "PAR", "carbon d
 
 }  // namespace
 
-exercise::exercise(QuorvelState& state) : Form("exercise", "Ombrelle: Energy balance."), state_(state) {
+exercise::exercise(QuorvelState& state)
+    : Form("exercise", quorvelFurniture(), "Picture100", {"Label4", "Label1"}), state_(state) {
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
-  Picture100 = addLogo("Picture100", {848, 8});
-  Label4 = addTitle("Label4", "Ombrelle", {824, 112, 192, 40}, colour::red, Qt::AlignRight);
-  Label1 = addTitle("Label1", "Energy balance: food intake  and physical activity", {824, 176, 192, 136},
-                    colour::blue, Qt::AlignRight);
+  Picture100 = furnished().logo;
+  Label4 = furnished().titles[0];
+  Label1 = furnished().titles[1];
 
   Label23 = addLabel("Label23", "", {8, 8, 825, 28});
   ombrelle::setFontOf(Label23, "MS Sans Serif", 12, true);
@@ -184,7 +184,6 @@ void exercise::another_Click() {
 }
 
 void exercise::printit_Click() {
-  printit->hide();
   std::vector<std::string> lines;
   // The heading and the rest row go with the first save of a visit, whichever speed that is.
   if (!headingSaved_ && rest_) {
@@ -192,13 +191,10 @@ void exercise::printit_Click() {
     lines = treadmill::headingLines({p.who, p.age, p.weight, p.height, state_.bmr}, state_.energyunit, *rest_);
   }
   for (const std::string& line : treadmill::speedLines(shownSpeed_, tread_)) lines.push_back(line);
-  if (Program::get().resultsFile().append(lines)) {
+  if (saveResults(printit, lines, savenotice)) {
     headingSaved_ = true;
     savenotice->clear();
-    return;
   }
-  printit->show();
-  savenotice->setText("These results could not be saved: the results file cannot be written.");
 }
 
 void exercise::leave(ombrelle::Form* target) {
@@ -210,11 +206,7 @@ void exercise::diary_Click() { leave(makeActivit(state_)); }
 void exercise::diet_Click() { leave(makeVaryen(state_)); }
 void exercise::goactivity_Click() { leave(makePerson(state_)); }
 
-void exercise::yesprint_Click() {
-  yesprint->hide();
-  endit->hide();
-  printResultsAndEnd();
-}
+void exercise::yesprint_Click() { printResultsAndEnd({yesprint, endit}); }
 
 void exercise::endit_Click() { endWithoutPrinting(); }
 

@@ -9,13 +9,13 @@ namespace quorvel {
 
 namespace colour = ombrelle::colour;
 
-Form1::Form1(QuorvelState& state) : Form("Form1", quorvelLook().caption), state_(state) {
+Form1::Form1(QuorvelState& state)
+    : Form("Form1", quorvelFurniture(), "Picture2", {"Label4", "Label1"}), state_(state) {
   setFontOf(this, "MS Sans Serif", 9.75, true);
   setDesignOrigin({0, -8});
-  const profile::FormLook look = quorvelLook();
-  Picture2 = addLogo("Picture2", {848, 8});
-  Label4 = addTitle("Label4", look.title1, {824, 112, 192, 60}, colour::red, Qt::AlignRight);
-  Label1 = addTitle("Label1", look.title2, {824, 176, 192, 136}, colour::blue, Qt::AlignRight);
+  Picture2 = furnished().logo;
+  Label4 = furnished().titles[0];
+  Label1 = furnished().titles[1];
 
   Frame1 = addFrame("Frame1", "Which units do you want to use for energy?", {160, 200, 400, 150}, colour::paleYellow);
   Option1 = addOption("Option1", "calories", {32, 40, 160, 24}, Frame1);
@@ -42,19 +42,8 @@ Form1::Form1(QuorvelState& state) : Form("Form1", quorvelLook().caption), state_
 }
 
 void Form1::Form_Load() {
-  ombrelle::ResultsFile& file = ombrelle::Program::get().resultsFile();
-  file.open();
   Picture1->cls();
-  Picture1->print({"As you perform experiments, you are offered the choice of saving results to print out when you "
-                   "have completed your studies."});
-  Picture1->print({"You do not have to print the results of all your experiments, only those you may wish to refer "
-                   "to later."});
-  Picture1->endLine();
-  if (file.isOpen()) {
-    Picture1->print({"Your selected results will be saved in a file called " + file.path()});
-  } else {
-    Picture1->print({"No folder would take the results file, so results cannot be saved in this run."});
-  }
+  for (const std::string& line : ombrelle::openResultsFile(quorvelResults().notice)) Picture1->print({line});
   state_.person.setDefaultPerson();
 }
 

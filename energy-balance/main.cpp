@@ -1,11 +1,8 @@
+// Quorvel: energy balance.
 #include "form1.h"
-#include "program.h"
 #include "quorvel_state.h"
+#include "start_program.h"
 
 int main(int argc, char** argv) {
-  quorvel::QuorvelState state;
-  return ombrelle::runProgram(argc, argv, "Quorvel", [&state] {
-    auto* start = new quorvel::Form1(state);
-    start->showForm();
-  });
+  return ombrelle::runProgram<quorvel::QuorvelState, quorvel::Form1>(argc, argv, "Quorvel");
 }

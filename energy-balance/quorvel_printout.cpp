@@ -1,20 +1,35 @@
 #include "quorvel_printout.h"
 
-#include "program.h"
+#include "quorvel_person.h"
 
 namespace quorvel {
 
-ombrelle::PrintoutStyle quorvelPrintout() {
-  ombrelle::PrintoutStyle style;
+ombrelle::Furniture quorvelFurniture() { return profile::furniture(quorvelLook()); }
+
+ombrelle::ResultsFrame quorvelResults() {
+  ombrelle::ResultsFrame frame;
+  // Printed into a box line by line: the path's line stands after an empty one, without a blank.
+  frame.notice.afterSecond = ombrelle::NoticeWording::Joint::EmptyLine;
+  frame.notice.savedIn = "Your selected results will be saved in a file called ";
+  ombrelle::PrintoutStyle& style = frame.printout;
   style.title = "Ombrelle: Energy balance.";
   style.blockLength = 0;
   style.promptLeftTwips = 2500;
   style.promptTopTwips = 5000;
-  return style;
+  return frame;
 }
 
-void printResultsAndEnd() { ombrelle::printAndEnd(quorvelPrintout()); }
+ombrelle::PrintoutStyle quorvelPrintout() { return quorvelResults().printout; }
 
-void endWithoutPrinting() { ombrelle::Program::get().end(); }
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice) {
+  return ombrelle::saveResults(saveButton, lines,
+                               [saveNotice](const std::string& m) { saveNotice->setText(QString::fromStdString(m)); });
+}
+
+void printResultsAndEnd(std::initializer_list<QWidget*> endingButtons) {
+  ombrelle::printAndEnd(quorvelPrintout(), endingButtons);
+}
+
+void endWithoutPrinting() { ombrelle::endWithoutPrinting(); }
 
 }  // namespace quorvel

@@ -1,17 +1,29 @@
 #pragma once
-// Quorvel's two endings, the same on every form: the printout of the whole results file under
-// one page banner, or the end without printing.
-#include "printout.h"
+// What Quorvel states about its windows and its results frame, the same on every form; common/
+// does the rest.
+#include <QLabel>
+#include <initializer_list>
+
+#include "form.h"
+#include "save_and_end.h"
 
 namespace quorvel {
 
-// Every line of the results file under a single banner; the printout frame's own overflow pages
-// keep every line of a long file.
+// The caption, the logo and the two titles of every form, and the button column.
+ombrelle::Furniture quorvelFurniture();
+
+// The notice on the start-up form, and every line of the results file printed under a single
+// banner.
+ombrelle::ResultsFrame quorvelResults();
 ombrelle::PrintoutStyle quorvelPrintout();
 
-// Closes the results file, asks for the student's name, prints and ends the program.
-void printResultsAndEnd();
-// Closes the results file and ends the program.
+// A study's save button: the experiment's lines appended and the button hidden, or the label
+// saying why they could not be.
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice);
+
+// The print-and-end button of any form: its ending buttons go, then the printout and the end.
+void printResultsAndEnd(std::initializer_list<QWidget*> endingButtons = {});
+// The end-without-printing button of any form.
 void endWithoutPrinting();
 
 }  // namespace quorvel

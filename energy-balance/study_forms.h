@@ -1,7 +1,7 @@
 #pragma once
 // The forms that "Study this person" leads to, made fresh for each visit and owned by the
-// window system until navigation unloads them. A study form's source defines its maker
-// (makeActivit in activit.cpp, and so on); until it exists a placeholder form stands in.
+// window system until navigation unloads them. Each study form's source defines its maker
+// (makeActivit in activit.cpp, and so on), so the forms need not include each other.
 #include "form.h"
 #include "quorvel_state.h"
 

@@ -32,14 +32,21 @@ void drawScales(ombrelle::Canvas* c) {
   c->setDrawWidth(1);
 }
 
+// varyen's logo sits at the very top, with the family name a little higher under it.
+ombrelle::Furniture varyenFurniture() {
+  ombrelle::Furniture f = quorvelFurniture();
+  f.logo = {848, 0};
+  f.titles[0].geometry.moveTop(104);
+  return f;
+}
+
 }  // namespace
 
-varyen::varyen(QuorvelState& state) : Form("varyen", "Ombrelle: Energy balance."), state_(state) {
+varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture4", {"Label4", "Label3"}), state_(state) {
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
-  Picture4 = addLogo("Picture4", {848, 0});
-  Label4 = addTitle("Label4", "Ombrelle", {824, 104, 192, 40}, colour::red, Qt::AlignRight);
-  Label3 = addTitle("Label3", "Energy balance: food intake  and physical activity", {824, 176, 192, 136},
-                    colour::blue, Qt::AlignRight);
+  Picture4 = furnished().logo;
+  Label4 = furnished().titles[0];
+  Label3 = furnished().titles[1];
 
   for (QLabel** l : {&Label1, &Label2}) {
     *l = addLabel(l == &Label1 ? "Label1" : "Label2", "", {8, l == &Label1 ? 8 : 40, 689, 26});
@@ -163,15 +170,9 @@ void varyen::newexpt_Click() {
 }
 
 void varyen::printit_Click() {
-  printit->hide();
   const profile::PersonProfile& p = state_.person;
   food::BlockInput in{p.who, p.age, p.weight, state_.bmr, state_.pal, state_.energyunit, experiment_->table()};
-  if (Program::get().resultsFile().append(food::blockLines(in))) {
-    savenotice->clear();
-    return;
-  }
-  printit->show();
-  savenotice->setText("These results could not be saved: the results file cannot be written.");
+  if (saveResults(printit, food::blockLines(in), savenotice)) savenotice->clear();
 }
 
 void varyen::diary_Click() { navigate(*this, makeActivit(state_)); }
@@ -179,9 +180,7 @@ void varyen::goactivity_Click() { navigate(*this, makePerson(state_)); }
 void varyen::treadmill_Click() { navigate(*this, makeExercise(state_)); }
 
 void varyen::yesprint_Click() {
-  endit->hide();
-  yesprint->hide();
-  printResultsAndEnd();
+  printResultsAndEnd({yesprint, endit});
 }
 
 void varyen::endit_Click() { endWithoutPrinting(); }

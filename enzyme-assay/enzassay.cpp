@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "enzyme_program.h"
 #include "format.h"
 #include "kinetics.h"
 #include "program.h"
@@ -43,9 +44,17 @@ QRect twips(int x, int y, int w = 15, int h = 15) { return {x / 15, y / 15, w / 
 
 }  // namespace
 
-enzassay::enzassay(State& state) : Form("enzassay", "Ombrelle:  Enzyme Assay."), state_(state) {
-  Picture5 = addLogo("Picture5", {840, 8});
-  Label19 = addTitle("Label19", "Enzyme Assay", {832, 112, 177, 60}, colour::blue, Qt::AlignHCenter);
+namespace {
+ombrelle::Furniture mainFormFurniture() {
+  ombrelle::Furniture f = furniture();
+  f.caption = "Ombrelle:  Enzyme Assay.";
+  return f;
+}
+}  // namespace
+
+enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Picture5", {"Label19"}), state_(state) {
+  Picture5 = furnished().logo;
+  Label19 = furnished().titles[0];
 
   // The vary frame, under every panel.
   Frame1 = addFrame("Frame1", "Which of these do you want to vary ?", {16, 16, 297, 265}, colour::lightYellow);
@@ -137,17 +146,17 @@ enzassay::enzassay(State& state) : Form("enzassay", "Ombrelle:  Enzyme Assay."),
   }
   for (Canvas* c : {Picture4, resbox, res2, res3, res4, res5, graph}) c->hide();
 
-  morexpts = addButton("morexpts", "perform more experiments", {784, 232, 233, 25});
-  savethese = addButton("savethese", "save these results to print", {784, 264, 233, 25});
+  morexpts = addColumnButton("morexpts", "perform more experiments", 232);
+  savethese = addColumnButton("savethese", "save these results to print", 264);
   morexpts->hide();
   savethese->hide();
   connect(morexpts, &QPushButton::clicked, this, &enzassay::morexpts_Click);
   connect(savethese, &QPushButton::clicked, this, &enzassay::savethese_Click);
 
-  Command1 = addButton("Command1", "END", {784, 632, 233, 25});
+  Command1 = addColumnButton("Command1", "END", 632);
   ombrelle::setFontOf(Command1, "Arial", 9.75, true);
-  yesprint = addButton("yesprint", "Print the saved results and end", {784, 664, 233, 25});
-  noprint = addButton("noprint", "End without printing the results", {784, 696, 233, 25});
+  yesprint = addColumnButton("yesprint", "Print the saved results and end", 664);
+  noprint = addColumnButton("noprint", "End without printing the results", 696);
   yesprint->hide();
   noprint->hide();
   connect(Command1, &QPushButton::clicked, this, &enzassay::Command1_Click);
@@ -319,9 +328,9 @@ void enzassay::chooseMaximum(int index) {
 
 void enzassay::drawGrid() {
   using namespace results::graph;
-  for (int k = 0; k <= 10; ++k) graph->line(kLeft + kColumnStep * k, kTop, kLeft + kColumnStep * k, kZero, kGridGrey);
+  graph->grid(ombrelle::evenSteps(kLeft, kColumnStep, 10), ombrelle::evenSteps(kTop, kRowStep, 10), kLeft, kTop,
+              kRight, kZero, kGridGrey);
   graph->line(kAxisX, kTop, kAxisX, kZero, kGridGrey);
-  for (int k = 0; k <= 10; ++k) graph->line(kLeft, kTop + kRowStep * k, kRight, kTop + kRowStep * k, kGridGrey);
   graph->line(kAxisX, kAxisY, kRight, kAxisY, kGridGrey);
 }
 
@@ -329,17 +338,12 @@ void enzassay::drawSeries(int series, double axisTop) {
   using namespace results::graph;
   const int exact = kinetics::kExactColumn[series];
   const int replicate = kinetics::replicate1Column(series);
-  for (int row : results::kShownRows) {
-    const double x = rowX(row), y = productY(state_.incubations[row][replicate], axisTop);
-    for (int r = 1; r <= kDotRadius; ++r) graph->circle(x, y, r, kPointColour[series]);
-  }
-  double x0 = kLeft, y0 = kZero;
-  for (int row = 1; row <= kRows; ++row) {
-    const double x = rowX(row), y = productY(state_.incubations[row][exact], axisTop);
-    graph->line(x0, y0, x, y, kCurveColour[series]);
-    x0 = x;
-    y0 = y;
-  }
+  for (int row : results::kShownRows)
+    graph->dot(rowX(row), productY(state_.incubations[row][replicate], axisTop), kDotRadius, kPointColour[series]);
+  // The curve rises from the origin through the exact product of every row.
+  std::vector<ombrelle::Point> curve{{kLeft, kZero}};
+  for (int row = 1; row <= kRows; ++row) curve.push_back({rowX(row), productY(state_.incubations[row][exact], axisTop)});
+  graph->polyline(curve, kCurveColour[series]);
 }
 
 void enzassay::showSeries(int series, double axisTop) {
@@ -401,11 +405,7 @@ void enzassay::incubate_Click() {
 }
 
 void enzassay::savethese_Click() {
-  if (!Program::get().resultsFile().append(blocks::experimentBlocks(state_))) {
-    showMessage("These results could not be written to the results file.");
-    return;
-  }
-  savethese->hide();
+  ombrelle::saveResults(savethese, blocks::experimentBlocks(state_), [this](const std::string& m) { showMessage(m); });
 }
 
 void enzassay::morexpts_Click() {
@@ -421,29 +421,10 @@ void enzassay::morexpts_Click() {
   Picture1->cls();
 }
 
-void enzassay::Command1_Click() {
-  yesprint->show();
-  noprint->show();
-}
+void enzassay::Command1_Click() { ombrelle::offerEndings(yesprint, noprint); }
 
-void enzassay::noprint_Click() { Program::get().end(); }
+void enzassay::noprint_Click() { ombrelle::endWithoutPrinting(); }
 
-ombrelle::PrintoutStyle enzassay::printoutStyle() {
-  ombrelle::PrintoutStyle style;
-  style.title = "Ombrelle: Enzyme Assay.";
-  style.blockLength = 20;
-  style.blocksFirstPage = 3;
-  style.blocksLaterPages = 4;
-  style.promptLeftTwips = 2000;
-  style.promptTopTwips = 5000;
-  style.fontName = "courier new";
-  return style;
-}
-
-void enzassay::yesprint_Click() {
-  yesprint->hide();
-  noprint->hide();
-  ombrelle::printAndEnd(printoutStyle());
-}
+void enzassay::yesprint_Click() { ombrelle::printAndEnd(resultsFrame().printout, {yesprint, noprint}); }
 
 }  // namespace enzyme

@@ -2,7 +2,6 @@
 // The main form: the experiment (set-up, incubations, results, saving) and the end buttons.
 #include "enzyme_state.h"
 #include "form.h"
-#include "printout.h"
 #include "statements.h"
 #include "value.h"
 
@@ -34,9 +33,6 @@ class enzassay : public ombrelle::Form {
   void incubate_Click();
   void savethese_Click();
   void morexpts_Click();
-
-  // Enzyme's values of the printout.
-  static ombrelle::PrintoutStyle printoutStyle();
 
   // A fixed condition whose setting was refused or reset: it must be set before a run.
   bool needsSetting(int condition) const { return needsSetting_[condition]; }

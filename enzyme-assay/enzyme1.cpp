@@ -1,16 +1,17 @@
 #include "enzyme1.h"
 
 #include "enzassay.h"
+#include "enzyme_program.h"
 #include "program.h"
 
 namespace enzyme {
 
 using ombrelle::Program;
 
-enzyme1::enzyme1(State& state) : Form("enzyme1", "Ombrelle: Enzyme Assay."), state_(state) {
+enzyme1::enzyme1(State& state) : Form("enzyme1", furniture(), "Picture1", {"Label4"}), state_(state) {
   setDesignOrigin({16, -8});
-  Picture1 = addLogo("Picture1", {840, 8});
-  Label4 = addTitle("Label4", "Enzyme Assay", {832, 112, 177, 60}, ombrelle::colour::blue, Qt::AlignHCenter);
+  Picture1 = furnished().logo;
+  Label4 = furnished().titles[0];
 
   Frame1 = addFrame("Frame1", "Please select an enzyme to study", {64, 96, 401, 297}, ombrelle::colour::lightYellow);
   for (int n = 1; n <= 5; ++n) {
@@ -20,32 +21,20 @@ enzyme1::enzyme1(State& state) : Form("enzyme1", "Ombrelle: Enzyme Assay."), sta
   Command2 = addButton("Command2", "OK", {264, 232, 113, 33}, Frame1);
   connect(Command2, &QPushButton::clicked, this, &enzyme1::Command2_Click);
 
-  quitbutton = addButton("quitbutton", "END ", {784, 696, 233, 25});
+  quitbutton = addColumnButton("quitbutton", "END ", 696);
   connect(quitbutton, &QPushButton::clicked, this, &enzyme1::quitbutton_Click);
 
   Label6 = addLabel("Label6", "", {64, 448, 689, 145});
   ombrelle::setFontOf(Label6, "MS Sans Serif", 9.75, false);
 }
 
-QString enzyme1::resultsNotice(const std::string& path) {
-  const QString br = "\r\n";
-  QString notice =
-      "As you perform experiments, you are offered the choice of saving results to print out when you have "
-      "completed your studies." + br +
-      "You do not have to print the results of all your experiments, only those you may wish to refer to later." + br;
-  if (path.empty())
-    return notice + " No folder would take the results file, so results cannot be saved in this run.";
-  return notice + " Your selected results will be saved in a file called " + QString::fromStdString(path) + br +
-         " This file is wiped and re-opened each time you run the program.";
-}
-
 void enzyme1::Form_Load() {
-  Program::get().resultsFile().open();
+  const std::vector<std::string> notice = ombrelle::openResultsFile(resultsFrame().notice);
   state_.resultspath = Program::get().resultsFile().path();
   for (int n = 1; n <= 5; ++n) Option[n]->clear();
   state_.previousCondition = 0;
   state_.setDefaultConditions();
-  Label6->setText(resultsNotice(state_.resultspath));
+  Label6->setText(ombrelle::noticeCaption(notice));
 }
 
 void enzyme1::Option_Click(int number) {

@@ -17,9 +17,6 @@ class enzyme1 : public ombrelle::Form {
   void Command2_Click();
   void quitbutton_Click();
 
-  // The notice that names the results file (or says results cannot be saved in this run).
-  static QString resultsNotice(const std::string& path);
-
   QGroupBox* Frame1;
   ombrelle::OptionButton* Option[6] = {};  // Option[1] .. Option[5]
   QPushButton* Command2;

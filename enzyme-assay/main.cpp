@@ -1,13 +1,6 @@
+// Enzyme: the enzyme assay.
 #include "enzyme1.h"
-#include "program.h"
+#include "enzyme_state.h"
+#include "start_program.h"
 
-int main(int argc, char** argv) {
-  enzyme::State state;
-  enzyme::enzyme1* start = nullptr;
-  const int status = ombrelle::runProgram(argc, argv, "Enzyme", [&] {
-    start = new enzyme::enzyme1(state);
-    start->showForm();
-  });
-  delete start;
-  return status;
-}
+int main(int argc, char** argv) { return ombrelle::runProgram<enzyme::State, enzyme::enzyme1>(argc, argv, "Enzyme"); }

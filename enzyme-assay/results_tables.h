@@ -4,6 +4,7 @@
 #include <string>
 
 #include "enzyme_state.h"
+#include "graph.h"
 #include "statements.h"
 
 namespace enzyme::results {
@@ -34,7 +35,9 @@ inline constexpr double kColumnStep = 960, kRowStep = 630;
 inline constexpr double kDotRadius = 40;
 // Row i of the table stands at x; the planned values (rows 1, 11, ..., 101) on the grid lines.
 inline double rowX(int row) { return kLeft + 96.0 * (row - 1); }
-inline double productY(double value, double axisTop) { return kZero - (kZero - kTop) * value / axisTop; }
+// Product from 0 at the foot of the grid to the axis top at its head.
+inline ombrelle::Axis productAxis(double axisTop) { return ombrelle::Axis::linear(0, axisTop, kZero, kTop); }
+inline double productY(double value, double axisTop) { return productAxis(axisTop)(value); }
 }  // namespace graph
 
 // The rows shown in the tables, the graph's points and the blocks: 1, 11, ..., 101.

@@ -31,9 +31,10 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& look)
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  Picture6 = addLogo("Picture6", {848, 8});
-  Label4 = addTitle("Label4", look.title1, {824, 112, 192, 60}, colour::red, Qt::AlignRight);
-  title2 = addTitle(look.title2Name, look.title2, {824, 176, 192, 136}, colour::blue, Qt::AlignRight);
+  const ombrelle::FurnitureControls& f = furnish(furniture(look), "Picture6", {"Label4", look.title2Name});
+  Picture6 = f.logo;
+  Label4 = f.titles[0];
+  title2 = f.titles[1];
 
   Picture5 = addCanvas("Picture5", {16, 16, 400, 280});
   Picture5->setBorder(false);

@@ -22,7 +22,7 @@ void DigitColumn::clear() const {
   for (ombrelle::OptionButton* option : options_) option->clear();
 }
 
-void DigitColumn::showChosen(size_t index) const { options_.at(index)->setChecked(true); }
+void DigitColumn::showChosen(size_t index) const { options_.at(index)->showSelected(); }
 
 std::vector<QString> optionNames(int first, int count) {
   std::vector<QString> names;

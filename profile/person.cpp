@@ -29,6 +29,17 @@ void printFromColumn3(Canvas* box, const PrintedLine& line) {
 
 }  // namespace
 
+ombrelle::Furniture furniture(const FormLook& look) {
+  ombrelle::Furniture f;
+  f.caption = look.caption;
+  f.logo = {848, 8};
+  f.titles = {{look.title1, {824, 112, 192, 60}, colour::red, Qt::AlignRight},
+              {look.title2, {824, 176, 192, 136}, colour::blue, Qt::AlignRight}};
+  f.columnLeft = columnLeft;
+  f.columnWidth = columnWidth;
+  return f;
+}
+
 void PersonVariant::heightSummary(PersonForm& form) {
   form.Picture1->cls();
   printFromColumn3(form.Picture1, heightLine(form.profile()));
@@ -38,10 +49,10 @@ PersonForm::PersonForm(PersonProfile& profile, std::unique_ptr<PersonVariant> va
     : Form("person", variant->look().caption), profile_(profile), variant_(std::move(variant)) {
   setFontOf(this, "MS Sans Serif", 9.75, true);
   const FormLook look = variant_->look();
-
-  Picture2 = addLogo("Picture2", {848, 8});
-  Label4 = addTitle("Label4", look.title1, {824, 112, 192, 60}, colour::red, Qt::AlignRight);
-  title2 = addTitle(look.title2Name, look.title2, {824, 176, 192, 136}, colour::blue, Qt::AlignRight);
+  const ombrelle::FurnitureControls& f = furnish(furniture(look), "Picture2", {"Label4", look.title2Name});
+  Picture2 = f.logo;
+  Label4 = f.titles[0];
+  title2 = f.titles[1];
 
   Picture1 = addCanvas("Picture1", {16, 16, 752, 136});
   Picture1->setForeColor(colour::blue);
@@ -61,24 +72,23 @@ PersonForm::PersonForm(PersonProfile& profile, std::unique_ptr<PersonVariant> va
 
   Picture3 = addMessagePanel("Picture3", {16, 512, 497, 40});
 
-  studythis = addButton("studythis", "Study this person", {columnLeft, 320, columnWidth, buttonHeight});
-  changepers = addButton("changepers", "Choose another person", {columnLeft, 352, columnWidth, buttonHeight});
+  studythis = addColumnButton("studythis", "Study this person", 320);
+  changepers = addColumnButton("changepers", "Choose another person", 352);
   const std::vector<StudyButton> studies = variant_->studyButtons();
   for (size_t i = 0; i < studies.size(); ++i) {
-    QPushButton* b = addButton(studies[i].name, studies[i].caption,
-                               {columnLeft, 400 + 32 * static_cast<int>(i), columnWidth, buttonHeight});
+    QPushButton* b = addColumnButton(studies[i].name, studies[i].caption, 400 + 32 * static_cast<int>(i));
     b->hide();
     connect(b, &QPushButton::clicked, this, [this, i] { studyButton_Click(i); });
     studyButtons.push_back(b);
   }
-  Command9 = addButton("Command9", "Convert imperial to metric units", {columnLeft, 584, columnWidth, buttonHeight});
+  Command9 = addColumnButton("Command9", "Convert imperial to metric units", 584);
   Command9->hide();
   Command3 = nullptr;
   if (variant_->hasPrintButton()) {
-    Command3 = addButton("Command3", "Print the results and end", {columnLeft, 680, columnWidth, buttonHeight});
+    Command3 = addColumnButton("Command3", "Print the results and end", 680);
     connect(Command3, &QPushButton::clicked, this, &PersonForm::Command3_Click);
   }
-  Command5 = addButton("Command5", "End without printing", {columnLeft, 712, columnWidth, buttonHeight});
+  Command5 = addColumnButton("Command5", "End without printing", 712);
 
   connect(studythis, &QPushButton::clicked, this, &PersonForm::studythis_Click);
   connect(changepers, &QPushButton::clicked, this, &PersonForm::changepers_Click);

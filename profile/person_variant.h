@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "form.h"
+
 namespace profile {
 
 class PersonForm;
@@ -26,6 +28,10 @@ struct FormLook {
   QString title2;  // the subject, blue
   QString title2Name = "Label1";
 };
+
+// The window furniture of every form of a program built on the person form: its caption, the logo
+// at (848, 8), the two titles under it and the button column.
+ombrelle::Furniture furniture(const FormLook& look);
 
 class PersonVariant {
  public:

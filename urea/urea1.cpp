@@ -6,6 +6,7 @@
 #include "parse.h"
 #include "program.h"
 #include "prompt.h"
+#include "save_and_end.h"
 
 namespace urea {
 
@@ -35,10 +36,18 @@ constexpr int kPromptTop = 4000;
 // Colours of the four sets: tables, dots and curves alike.
 const std::array<QColor, kSets> kSetColours{colour::black, QColor(0, 192, 0), colour::blue, colour::red};
 
-// The button column.
-constexpr int kColumnX = 784;
-constexpr int kColumnWidth = 233;
-QRect columnSlot(int top) { return QRect(kColumnX, top, kColumnWidth, 25); }
+ombrelle::Furniture ureaFurniture() {
+  ombrelle::Furniture f;
+  f.caption = "Ombrelle: Urea Synthesis";
+  f.logo = {840, 8};
+  f.titles = {{"Urea synthesis in isolated hepatocytes", {736, 112, 281, 76}, colour::blue, Qt::AlignRight}};
+  f.columnLeft = 784;
+  f.columnWidth = 233;
+  return f;
+}
+
+// The notice ends with the path: nothing follows it.
+const ombrelle::NoticeWording kUreaNotice{};
 
 // Graph boxes in pixels: the grid ends at 5195 x 6378 twips; the foot keeps room for the x caption.
 constexpr int kGraphWidth = 369;
@@ -62,10 +71,9 @@ ombrelle::PrintoutStyle ureaPrintoutStyle() {
   return style;
 }
 
-Urea1::Urea1(UreaState& state) : Form("urea1", "Ombrelle: Urea Synthesis"), state_(state) {
-  Picture1 = addLogo("Picture1", {840, 8});
-  Label4 = addTitle("Label4", "Urea synthesis in isolated hepatocytes", QRect(736, 112, 281, 76), colour::blue,
-                    Qt::AlignRight);
+Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"Label4"}), state_(state) {
+  Picture1 = furnished().logo;
+  Label4 = furnished().titles[0];
 
   // Panels behind the result boxes; the boxes start one line down so the panels' own first line
   // (" added", the explanation of the figures) stands above them.
@@ -100,20 +108,19 @@ Urea1::Urea1(UreaState& state) : Form("urea1", "Ombrelle: Urea Synthesis"), stat
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   // Buttons that are never on show together share a place in the column.
-  arginine = addButton("arginine", "Vary ammonium ± arginine", columnSlot(200));
-  ornithine = addButton("ornithine", "Vary ammonium ± ornithine", columnSlot(232));
-  citrulline = addButton("citrulline", "Vary ammonium ± citrulline", columnSlot(264));
-  changevalues = addButton("changevalues", "Change the values", columnSlot(200));
-  incubate = addButton("incubate", "Perform the experiment", columnSlot(232));
-  printthese = addButton("printthese", "Save these results to print", columnSlot(264));
-  morexpts = addButton("morexpts", "More experiments", columnSlot(296));
-  quitbutton = addButton("quitbutton", "END ", columnSlot(344));
-  yesprint = addButton("yesprint", "Print the results and end", columnSlot(376));
-  noprint = addButton("noprint", "End without printing", columnSlot(408));
+  arginine = addColumnButton("arginine", "Vary ammonium ± arginine", 200);
+  ornithine = addColumnButton("ornithine", "Vary ammonium ± ornithine", 232);
+  citrulline = addColumnButton("citrulline", "Vary ammonium ± citrulline", 264);
+  changevalues = addColumnButton("changevalues", "Change the values", 200);
+  incubate = addColumnButton("incubate", "Perform the experiment", 232);
+  printthese = addColumnButton("printthese", "Save these results to print", 264);
+  morexpts = addColumnButton("morexpts", "More experiments", 296);
+  quitbutton = addColumnButton("quitbutton", "END ", 344);
+  yesprint = addColumnButton("yesprint", "Print the results and end", 376);
+  noprint = addColumnButton("noprint", "End without printing", 408);
   for (QPushButton* b : {changevalues, incubate, printthese, morexpts, yesprint, noprint}) b->hide();
 
   Label7 = addLabel("Label7", "", QRect(784, 448, 233, 312));
-  ombrelle::setFontOf(Label7, "MS Sans Serif", 8.25, false);
 
   connect(arginine, &QPushButton::clicked, this, &Urea1::arginine_Click);
   connect(ornithine, &QPushButton::clicked, this, &Urea1::ornithine_Click);
@@ -129,19 +136,8 @@ Urea1::Urea1(UreaState& state) : Form("urea1", "Ombrelle: Urea Synthesis"), stat
 
 void Urea1::Form_Load() {
   // Urea never seeds its generator: every start draws the same sequence.
-  ombrelle::ResultsFile& file = Program::get().resultsFile();
-  const bool opened = file.open();
-  state_.resultspath = file.path();
-  QString notice =
-      "As you perform experiments, you are offered the choice of saving results to print out when you have "
-      "completed your studies.\n"
-      "You do not have to print the results of all your experiments, only those you may wish to refer to later.\n";
-  if (opened) {
-    notice += " Your selected results will be saved in a file called " + QString::fromStdString(file.path());
-  } else {
-    notice += " No results file could be made, so results cannot be saved in this run.";
-  }
-  Label7->setText(notice);
+  Label7->setText(ombrelle::noticeCaption(ombrelle::openResultsFile(kUreaNotice)));
+  state_.resultspath = Program::get().resultsFile().path();
 }
 
 void Urea1::arginine_Click() { setUpExperiment(kAminoAcids[0]); }
@@ -283,45 +279,30 @@ void Urea1::printRows(int set) {
 
 void Urea1::drawGrid(Canvas* box) {
   const QColor& grey = colour::lightGrey;
-  for (int j = 0; j <= 10; ++j) box->line(395 + 480 * j, 54, 395 + 480 * j, 6372, grey);
+  box->grid(ombrelle::evenSteps(395, 480, 10), ombrelle::evenSteps(54, 630, 10), 395, 54, 5195, 6372, grey);
   box->line(392.5, 54, 392.5, 6372, grey);
-  for (int j = 0; j <= 10; ++j) box->line(395, 54 + 630 * j, 5195, 54 + 630 * j, grey);
   box->line(392.5, 6378, 5195, 6378, grey);
 }
 
 void Urea1::drawSet(int set, double scale, double maxAmmonium) {
   const QColor& colour = kSetColours[set - 1];
-  // Measured urea as filled dots: rings from radius 40 twips down to 2.
-  for (const Row& row : state_.sets[set - 1]) {
-    const double x = graphX(row.added, maxAmmonium), y = graphY(row.urea, scale);
-    for (int r = 40; r >= 2; r -= 2) graph->circle(x, y, r, colour);
-  }
+  const ombrelle::Axis across = ammoniumAxis(maxAmmonium), urea = amountAxis(scale), left = amountAxis(maxAmmonium);
+  for (const Row& row : state_.sets[set - 1]) graph->dot(across(row.added), urea(row.urea), 40, colour);
   CurveSet& curve = state_.curves[set - 1];
   runCurve(curve, set, currentSetup());
-  for (int i = 1; i < kCurvePoints; ++i) {
-    const Row& a = curve[i - 1];
-    const Row& b = curve[i];
-    graph->line(graphX(a.added, maxAmmonium), graphY(a.urea, scale), graphX(b.added, maxAmmonium),
-                graphY(b.urea, scale), colour);
-    graph2->line(graphX(a.added, maxAmmonium), graphY(a.remaining, maxAmmonium), graphX(b.added, maxAmmonium),
-                 graphY(b.remaining, maxAmmonium), colour);
+  std::vector<ombrelle::Point> formed, remaining;
+  for (const Row& row : curve) {
+    formed.push_back({across(row.added), urea(row.urea)});
+    remaining.push_back({across(row.added), left(row.remaining)});
   }
+  graph->polyline(formed, colour);
+  graph2->polyline(remaining, colour);
 }
 
 void Urea1::printthese_Click() {
-  ombrelle::ResultsFile& file = Program::get().resultsFile();
-  if (!file.hasPath()) {
-    warning->showMessage("No results file could be made, so results cannot be saved in this run", 1);
-    return;
-  }
   const BlockInput block{state_.variedsubstance, state_.aminoacid, state_.maxammonium, state_.maxaminoacid,
                          &state_.sets};
-  if (!file.append(blockLines(block))) {
-    // The save button stays, so the student can try again.
-    warning->showMessage("These results could not be written to the results file", 1);
-    return;
-  }
-  printthese->hide();
+  ombrelle::saveResults(printthese, blockLines(block), [this](const std::string& m) { warning->showMessage(m, 1); });
 }
 
 void Urea1::morexpts_Click() {
@@ -344,16 +325,11 @@ void Urea1::quitbutton_Click() {
   // Nothing may write to the closed file: every way to a new save goes.
   for (QPushButton* b : {arginine, ornithine, citrulline, printthese, morexpts, quitbutton, changevalues, incubate})
     b->hide();
-  noprint->show();
-  yesprint->show();
+  ombrelle::offerEndings(yesprint, noprint);
 }
 
-void Urea1::yesprint_Click() {
-  yesprint->hide();
-  noprint->hide();
-  ombrelle::printAndEnd(ureaPrintoutStyle());
-}
+void Urea1::yesprint_Click() { ombrelle::printAndEnd(ureaPrintoutStyle(), {yesprint, noprint}); }
 
-void Urea1::noprint_Click() { Program::get().end(); }
+void Urea1::noprint_Click() { ombrelle::endWithoutPrinting(); }
 
 }  // namespace urea

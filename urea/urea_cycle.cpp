@@ -158,11 +158,14 @@ double ureaScale(const IncubationSet& set4) {
   return scale > 0 ? scale : 1;
 }
 
-double graphX(double ammonium, double maxAmmonium) {
-  return 395 + 4800 * (ammonium / (maxAmmonium > 0 ? maxAmmonium : 1));
+// A full scale of 0 (nothing formed yet) is taken as 1, so the axis never divides by it.
+ombrelle::Axis ammoniumAxis(double maxAmmonium) {
+  return ombrelle::Axis::linear(0, maxAmmonium > 0 ? maxAmmonium : 1, 395, 5195);
 }
+ombrelle::Axis amountAxis(double scale) { return ombrelle::Axis::linear(0, scale > 0 ? scale : 1, 6372, 54); }
 
-double graphY(double value, double scale) { return 6372 - 6318 * (value / (scale > 0 ? scale : 1)); }
+double graphX(double ammonium, double maxAmmonium) { return ammoniumAxis(maxAmmonium)(ammonium); }
+double graphY(double value, double scale) { return amountAxis(scale)(value); }
 
 std::optional<std::string> refuseAmmonium(const std::string& typed) {
   const std::optional<double> v = ombrelle::parseNumber(typed);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graph.h"
 #include "random.h"
 
 namespace urea {
@@ -67,6 +68,9 @@ void runCurve(CurveSet& rows, int set, const IncubationSetup& setup);
 double ureaScale(const IncubationSet& set4);
 
 // Graph coordinates in twips: ammonium 0..max across 395..5195, a value 0..scale up 6372..54.
+// The graphs' axes in twips: ammonium added across, urea formed (or ammonium remaining) up.
+ombrelle::Axis ammoniumAxis(double maxAmmonium);
+ombrelle::Axis amountAxis(double scale);
 double graphX(double ammonium, double maxAmmonium);
 double graphY(double value, double scale);
 

@@ -27,6 +27,8 @@ void ProgramFixture::SetUp() {
   });
   program.setTellHandler([](const QString&) {});
   program.setEndHandler([this] { ended = true; });
+  clock = std::make_shared<VirtualClock>();
+  setProgramClock(clock);
 }
 
 void ProgramFixture::TearDown() {
@@ -36,6 +38,7 @@ void ProgramFixture::TearDown() {
   for (const QPointer<QWidget>& w : windows) delete w.data();
   QApplication::processEvents();
   Program::get().reset();
+  setProgramClock(nullptr);
   std::error_code ec;
   std::filesystem::remove_all(temp, ec);
   if (hadTemp_) setenv("TEMP", oldTemp_.c_str(), 1);

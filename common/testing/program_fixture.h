@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program.h"
+#include "timers.h"
 
 namespace ombrelle::testing {
 
@@ -31,6 +32,8 @@ class ProgramFixture : public ::testing::Test {
   std::string temp;  // the TEMP folder of this run
   std::shared_ptr<ScriptedPrompt> prompt;
   std::shared_ptr<ScriptedRandom> random;
+  // Timers and paced runs wait on this clock: time stands still until the test advances it.
+  std::shared_ptr<VirtualClock> clock;
   // What the last printout recorded (pages, font, whether it ended).
   std::shared_ptr<RecordingSink> sink;
   bool ended = false;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTest>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -126,4 +129,91 @@ TEST_F(FormTest, LogoIsTheSuiteBitmap) {
   ASSERT_FALSE(logo->pixmap().isNull());
   EXPECT_EQ(logo->pixmap().size(), QSize(165, 100));
   EXPECT_EQ(logo->geometry(), QRect(840, 8, 169, 105));
+}
+
+// Every way an option can become selected, on a form and inside a frame nested in a frame: how
+// many times its Click runs.
+enum class Way { MouseClick, SpaceKey, ArrowKey, AccessibleToggle, AccessiblePress, CodeWhenClear, CodeWhenSelected };
+struct SelectionCase {
+  const char* name;
+  Way way;
+  bool nested;
+  int clicks;
+};
+
+class OptionSelection : public ProgramFixture, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(OptionSelection, RunsClickAsAUserChoiceDoes) {
+  const SelectionCase& c = GetParam();
+  auto* form = new Form("f", "Ombrelle: Test");
+  QWidget* parent = form;
+  if (c.nested) {
+    QGroupBox* outer = form->addFrame("Frame1", "outer", {0, 0, 400, 300}, colour::lightYellow);
+    parent = form->addFrame("Frame2", "inner", {20, 30, 300, 200}, colour::lightYellow, outer);
+  }
+  OptionButton* first = form->addOption("first", "First", {8, 20, 120, 24}, parent);
+  OptionButton* second = form->addOption("second", "Second", {8, 50, 120, 24}, parent);
+  int firstClicks = 0, secondClicks = 0;
+  first->onClick = [&] { ++firstClicks; };
+  second->onClick = [&] { ++secondClicks; };
+  form->showForm();
+  QApplication::setActiveWindow(form);  // keys reach only the focused control of the active window
+  first->click();  // the student starts from the first option
+  ASSERT_EQ(firstClicks, 1);
+  if (c.way == Way::CodeWhenSelected) second->select();
+
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(second);
+  switch (c.way) {
+    case Way::MouseClick: QTest::mouseClick(second, Qt::LeftButton); break;
+    case Way::SpaceKey:
+      second->setFocus();
+      QTest::keyClick(second, Qt::Key_Space);
+      break;
+    case Way::ArrowKey:
+      first->setFocus();
+      QTest::keyClick(first, Qt::Key_Down);
+      break;
+    case Way::AccessibleToggle: access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); break;
+    case Way::AccessiblePress: access->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); break;
+    case Way::CodeWhenClear:
+    case Way::CodeWhenSelected: second->select(); break;
+  }
+  if (c.way == Way::AccessiblePress) QTest::qWait(200);  // it clicks after a short animation
+  EXPECT_TRUE(second->value());
+  EXPECT_FALSE(first->value());
+  EXPECT_EQ(secondClicks, c.clicks);
+  EXPECT_EQ(firstClicks, 1);  // losing the selection runs nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OptionSelection,
+    ::testing::Values(SelectionCase{"MouseClick", Way::MouseClick, false, 1},
+                      SelectionCase{"SpaceKey", Way::SpaceKey, false, 1},
+                      SelectionCase{"ArrowKey", Way::ArrowKey, false, 1},
+                      SelectionCase{"AccessibleToggle", Way::AccessibleToggle, false, 1},
+                      SelectionCase{"AccessiblePress", Way::AccessiblePress, false, 1},
+                      SelectionCase{"CodeWhenClear", Way::CodeWhenClear, false, 1},
+                      SelectionCase{"CodeWhenSelected", Way::CodeWhenSelected, false, 1},
+                      SelectionCase{"ArrowKeyInANestedFrame", Way::ArrowKey, true, 1},
+                      SelectionCase{"AccessibleToggleInANestedFrame", Way::AccessibleToggle, true, 1},
+                      SelectionCase{"MouseClickInANestedFrame", Way::MouseClick, true, 1}),
+    [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, ReturnAndEnterClickTheFocusedButtonAsSpaceDoes) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* ok = form->addButton("ok", "OK", {10, 10, 80, 25});
+  int clicks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+  QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, 2);
+  QTest::keyClick(ok, Qt::Key_Space);
+  EXPECT_EQ(clicks, 3);
+  ok->hide();  // a hidden button is never clicked by a key
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_EQ(clicks, 3);
 }

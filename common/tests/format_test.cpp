@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include <clocale>
 
 #include "format.h"
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatPattern, ::testing::Values(
     PatternCase{-0.04, "##0.0", "0.0"},    // never "-0.0"
     PatternCase{-3.25, "##0.0", "-3.3"},
     PatternCase{1.35, "##.#0", "1.35"},
-    PatternCase{22.9, "#0.0", "22.9"}));
+    PatternCase{22.9, "#0.0", "22.9"}),
+    ombrelle::testing::rowNames<PatternCase>([](const PatternCase& c) { return std::string("gives_") + c.expected; }));
 
 struct NumberCase {
   double value;
@@ -65,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberFormCases, ::testing::Values(
     NumberCase{0.1 + 0.2, " 0.3 ", "0.3"},
     NumberCase{1e-7, " 0.0000001 ", "0.0000001"},
     NumberCase{1e20, " 100000000000000000000 ", "100000000000000000000"},
-    NumberCase{1.0 / 3, " 0.333333333333333 ", "0.333333333333333"}));
+    NumberCase{1.0 / 3, " 0.333333333333333 ", "0.333333333333333"}),
+    ombrelle::testing::rowNames<NumberCase>([](const NumberCase& c) { return std::string(c.plain); }));
 
 TEST(NumberForm, SinglePrecisionShowsTheValueAsTyped) {
   EXPECT_EQ(numberForm(0.7f), " 0.7 ");
@@ -114,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCases, ::testing::Values(
     ParseCase{"", false, 0}, ParseCase{"   ", false, 0}, ParseCase{"abc", false, 0},
     ParseCase{"7,5", false, 0}, ParseCase{"1e309", false, 0}, ParseCase{"nan", false, 0},
     ParseCase{"inf", false, 0}, ParseCase{"12abc", false, 0}, ParseCase{".", false, 0},
-    ParseCase{"1e", false, 0}, ParseCase{"5\n", false, 0}, ParseCase{"--5", false, 0}));
+    ParseCase{"1e", false, 0}, ParseCase{"5\n", false, 0}, ParseCase{"--5", false, 0}),
+    ombrelle::testing::rowNames<ParseCase>([](const ParseCase& c) { return std::string(c.ok ? "reads_" : "refuses_") + c.text; }));
 
 TEST(NumberShownBy, ReadsStoredTextsAsTheNumberTheyShow) {
   EXPECT_EQ(numberShownBy("6,543"), 6543);

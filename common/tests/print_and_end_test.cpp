@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "printer_sink.h"
+#include "save_and_end.h"
 #include "program.h"
 #include "program_fixture.h"
 

@@ -12,7 +12,9 @@
 #include "enzyme1.h"
 #include "format.h"
 #include "kinetics.h"
+#include "case_name.h"
 #include "program_fixture.h"
+#include "save_and_end.h"
 #include "results_tables.h"
 #include "setup.h"
 
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{kTemperature, "20", std::string("1e40"),
                 "You must choose a maximum value of incubation temperature less than, or equal to,  100 "},
         Refusal{kSubstrate, "100", std::string("50"),
-                "You must choose a maximum value of substrate concentration greater than the minimum you have set "}));
+                "You must choose a maximum value of substrate concentration greater than the minimum you have set "}),
+    ombrelle::testing::rowNames<Refusal>([](const Refusal& r) { return std::string(setup::kVaryOptions[r.condition].name) + "_from_" + r.lowest + "_to_" + r.highest.value_or("cancel"); }));
 
 TEST_F(EnzymeMain, ALongMessageGoesOnOnTheNextLineFromTheSameColumn) {
   vary(kSubstrate, "100", "50");
@@ -223,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
              "0",
              "250",
              {"      0 mM", "     25 mM", "     50 mM", "     75 mM", "    100 mM", "    125 mM", "    150 mM",
-              "    175 mM", "    200 mM", "    225 mM", "    250 mM"}}));
+              "    175 mM", "    200 mM", "    225 mM", "    250 mM"}}),
+    ombrelle::testing::rowNames<Plan>([](const Plan& p) { return std::string(setup::kVaryOptions[p.condition].name) + "_from_" + p.lowest + "_to_" + p.highest; }));
 
 TEST_F(EnzymeMain, EqualEndsAreAcceptedAndFillTheColumnWithOneValue) {
   varyAndApprove(kEnzymeAmount, "50", "50");
@@ -533,7 +537,8 @@ INSTANTIATE_TEST_SUITE_P(EveryConditionAndInhibitor, EnzymeSavedBlocks, ::testin
                            for (int k = kPh; k <= kSubstrate; ++k)
                              for (int i = 0; i <= 2; ++i) cases.push_back({k, i});
                            return cases;
-                         }()));
+                         }()),
+    ombrelle::testing::rowNames<SaveCase>([](const SaveCase& c) { return std::string(setup::kVaryOptions[c.condition].name) + "_inhibitor_" + std::to_string(c.inhibitor); }));
 
 TEST_F(EnzymeMain, TheMainBlockOfAPhRun) {
   varyAndApprove(kPh, "4", "9");
@@ -605,7 +610,7 @@ TEST_F(EnzymeMain, ASaveThatCannotBeWrittenKeepsItsButtonAndSaysSo) {
   Program::get().resultsFile().close();
   press(form->savethese);
   EXPECT_FALSE(form->savethese->isHidden());
-  EXPECT_EQ(message(), "    These results could not be written to the results file.");
+  EXPECT_EQ(message(), std::string("    ") + ombrelle::kCannotSave);
 }
 
 TEST_F(EnzymeMain, ThreeBlocksArePrintedUnderTheBanner) {

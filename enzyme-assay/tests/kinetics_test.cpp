@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include "random.h"
 #include "results_tables.h"
 #include "setup.h"
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedCase{"0 min", {4.6, 0, 100, 30, 100}, 0, 0, 100, 100.0 * 100 / 120 / 300, 1e-9, 1},
                       WorkedCase{"60 min", {4.6, 60, 100, 30, 100}, 0, 0, 73.855, 93.485, 5e-4, 601},
                       WorkedCase{"inhibitor A 1000", {4.6, 10, 100, 30, 100}, 1, 1000, -1, 16.920, 5e-4, 101},
-                      WorkedCase{"inhibitor B 1000", {4.6, 10, 100, 30, 100}, 2, 1000, -1, 0.6286, 5e-5, 101}));
+                      WorkedCase{"inhibitor B 1000", {4.6, 10, 100, 30, 100}, 2, 1000, -1, 0.6286, 5e-5, 101}),
+    ombrelle::testing::rowNames<WorkedCase>([](const WorkedCase& c) { return std::string(c.what); }));
 
 TEST(EnzymeKinetics, FactorsOfTheEnzymeWorkedValues) {
   const RunConstants run = runConstants(enzyme1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
 #include <filesystem>
 
 #include "enzassay.h"
@@ -25,7 +28,7 @@ TEST_F(EnzymeStartup, LoadEmptiesTheResultsFileAndNamesItInTheNotice) {
   EXPECT_EQ(state.resultspath, path);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
-  EXPECT_TRUE(form->Label6->text().contains(QString::fromStdString(path) + "\r\n This file is wiped"));
+  EXPECT_TRUE(form->Label6->text().contains(QString::fromStdString(path) + "\n This file is wiped"));
   EXPECT_EQ(state.conditions[kPh].number(), 7);
   EXPECT_EQ(state.conditions[kSubstrate].number(), 100);
   for (int n = 1; n <= 5; ++n) EXPECT_FALSE(form->Option[n]->value());
@@ -96,4 +99,32 @@ TEST_F(EnzymeStartup, CorrectErrorHidesThePanelAndShowsTheVaryFrame) {
   main->correcterror->click();
   EXPECT_TRUE(main->Picture3->isHidden());
   EXPECT_FALSE(main->Frame1->isHidden());
+}
+
+// A student without a mouse: Space picks the first enzyme, the arrow keys move the choice on to
+// Enzyme 3, Tab reaches OK and Return presses it.
+TEST_F(EnzymeStartup, TheKeyboardAloneChoosesAnEnzymeAndGoesOn) {
+  QApplication::setActiveWindow(form);
+  form->Option[1]->setFocus();
+  QTest::keyClick(form->Option[1], Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(form->Option[3]->value());
+  EXPECT_EQ(state.enzymeNumber, 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->Command2);
+  QTest::keyClick(form->Command2, Qt::Key_Return);
+  ASSERT_NE(form->mainForm(), nullptr);
+  EXPECT_TRUE(form->mainForm()->isVisible());
+  EXPECT_EQ(state.constants.km, kEnzymes[2].km);
+}
+
+// A screen reader's toggle action on an option is the student's choice.
+TEST_F(EnzymeStartup, AnAccessibleToggleChoosesTheEnzyme) {
+  QAccessibleInterface* option = QAccessible::queryAccessibleInterface(form->Option[4]);
+  ASSERT_NE(option, nullptr);
+  option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(state.enzymeNumber, 4);
+  form->Command2->click();
+  EXPECT_NE(form->mainForm(), nullptr);
 }

@@ -1,6 +1,7 @@
 // Enzyme: the start-up form enzyme1 on the module state enzyme::State; the printout reads blocks
 // of 20 lines.
 #include "adapter.h"
+#include "start_program.h"
 #include "enzyme1.h"
 #include "enzyme_state.h"
 
@@ -16,12 +17,7 @@ exerciser::ProgramAdapter enzymeAdapter() {
                              "59", "60", "61", "99",  "100", "101",     "249", "250",   "250.001", "251"};
   adapter.endingControls = {"enzyme1/quitbutton", "enzassay/Command1", "enzassay/yesprint", "enzassay/noprint"};
   adapter.saveControls = {"enzassay/savethese"};
-  adapter.start = [] {
-    auto state = std::make_shared<enzyme::State>();
-    auto* start = new enzyme::enzyme1(*state);
-    start->showForm();
-    return std::shared_ptr<void>(state);
-  };
+  adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<enzyme::State, enzyme::enzyme1>()); };
   return adapter;
 }
 

@@ -1,6 +1,7 @@
 // Quorvel: the start-up form Form1 on the module state quorvel::QuorvelState; its printout prints
 // the results file line by line, so its blocks are free.
 #include "adapter.h"
+#include "start_program.h"
 #include "form1.h"
 #include "quorvel_state.h"
 
@@ -15,12 +16,7 @@ exerciser::ProgramAdapter quorvelAdapter() {
   adapter.boundaryAnswers = {"-1", "0", "1", "23", "24", "25", "59", "60", "61", "1440", "1441", "0.5"};
   adapter.endingControls = {"*/yesprint", "*/endit", "person/Command3", "person/Command5"};
   adapter.saveControls = {"*/printit"};
-  adapter.start = [] {
-    auto state = std::make_shared<quorvel::QuorvelState>();
-    auto* start = new quorvel::Form1(*state);
-    start->showForm();
-    return std::shared_ptr<void>(state);
-  };
+  adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<quorvel::QuorvelState, quorvel::Form1>()); };
   return adapter;
 }
 

@@ -1,5 +1,6 @@
 // Urea: the form Urea1 (named urea1) on the module state urea::UreaState; the printout reads blocks of 18 lines.
 #include "adapter.h"
+#include "start_program.h"
 #include "urea1.h"
 #include "urea_state.h"
 
@@ -14,12 +15,7 @@ exerciser::ProgramAdapter ureaAdapter() {
   adapter.boundaryAnswers = {"-1", "0", "0.001", "1", "99", "100", "100.001", "101", "499", "500", "500.001", "501"};
   adapter.endingControls = {"urea1/quitbutton", "urea1/yesprint", "urea1/noprint"};
   adapter.saveControls = {"urea1/printthese"};
-  adapter.start = [] {
-    auto state = std::make_shared<urea::UreaState>();
-    auto* form = new urea::Urea1(*state);
-    form->showForm();
-    return std::shared_ptr<void>(state);
-  };
+  adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<urea::UreaState, urea::Urea1>()); };
   return adapter;
 }
 

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <thread>
 
+#include "case_name.h"
 #include "form.h"
 #include "hostile_prompt.h"
 #include "monkey.h"
 #include "print_line.h"
 #include "program.h"
+#include "save_and_end.h"
 #include "trail.h"
 
 namespace {
@@ -150,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{Fault::Modal, "a modal window opened"},
                       FaultCase{Fault::HiddenForever, "no window is showing"},
                       FaultCase{Fault::Unprinted, "is not in the printout"},
-                      FaultCase{Fault::SilentSave, "went away as after a save, but nothing was written"}));
+                      FaultCase{Fault::SilentSave, "went away as after a save, but nothing was written"}),
+    ombrelle::testing::rowNames<FaultCase>([](const FaultCase& c) { return std::string(c.reported); }));
 
 // A prompt that refuses every answer holds the handler for ever: the run reports it and ends.
 TEST(MonkeyDeathTest, EndlessPromptIsReportedAsAHang) {

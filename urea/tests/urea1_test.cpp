@@ -6,6 +6,7 @@
 
 #include "format.h"
 #include "program_fixture.h"
+#include "save_and_end.h"
 #include "urea1.h"
 
 using namespace urea;
@@ -308,7 +309,7 @@ TEST_F(UreaForm, EndClosesTheFileAndLeavesOnlyTheTwoEndings) {
   form->printthese_Click();
   EXPECT_EQ(fileLines(state.resultspath).size(), 18u);
   EXPECT_TRUE(shown(form->warning));
-  EXPECT_EQ(form->warning->textLines().at(0), "These results could not be written to the results file");
+  EXPECT_EQ(form->warning->textLines().at(0), ombrelle::kCannotSave);
 
   form->noprint_Click();
   EXPECT_TRUE(ended);
@@ -395,6 +396,5 @@ TEST_F(UreaForm, WithoutAResultsFileSavingSaysSo) {
   form->printthese_Click();
   EXPECT_TRUE(shown(form->printthese));
   ASSERT_TRUE(shown(form->warning));
-  EXPECT_EQ(form->warning->textLines().at(0),
-            "No results file could be made, so results cannot be saved in this run");
+  EXPECT_EQ(form->warning->textLines().at(0), ombrelle::kCannotSave);
 }

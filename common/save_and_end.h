@@ -1,0 +1,52 @@
+#pragma once
+// The save-and-end frame of the programs that save results and print them: the results file opened
+// with its notice, the save button's handler, and the two endings (print and end, end without
+// printing). A program states its values (the notice's wording, the printout's style) and calls
+// these from its handlers.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "printout.h"
+#include "results_notice.h"
+
+namespace ombrelle {
+
+// What a program states about its results frame.
+struct ResultsFrame {
+  NoticeWording notice;
+  PrintoutStyle printout;
+};
+
+// Opens the run's results file, emptied, and returns the notice that names it (or says that
+// results cannot be saved in this run). A start-up form that loads more than once in a run opens
+// it only the first time (ResultsFile::hasPath tells).
+std::vector<std::string> openResultsFile(const NoticeWording& wording);
+// The notice as a label's caption: its lines joined by line breaks.
+QString noticeCaption(const std::vector<std::string>& lines);
+
+// What the student is told when an experiment's results cannot be saved.
+inline constexpr const char* kCannotSave = "These results could not be saved: the results file cannot be written.";
+
+// The save button's Click: appends the experiment's lines to the results file and hides the
+// button, so that each experiment is saved once. When the lines cannot be written (no results
+// file in this run, a closed file, a failed write) the button stays for another try and `report`
+// tells the student; returns whether the lines were saved.
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
+                 const std::function<void(const std::string&)>& report);
+
+// The end button's Click: the print-and-end and end-without-printing buttons are offered.
+void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton);
+
+// The print-and-end button's Click: the ending buttons are hidden, the results file is closed, the
+// student's name asked for, the file printed with the program's style (or written as a PDF, and
+// the student told where) and the program ended.
+void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons = {});
+
+// The end-without-printing button's Click: the results file is closed and the program ends.
+void endWithoutPrinting();
+
+}  // namespace ombrelle

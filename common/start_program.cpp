@@ -1,0 +1,38 @@
+#include "start_program.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "program.h"
+
+namespace ombrelle {
+
+void StartedProgram::deleteEveryWindow() {
+  if (!qApp) return;
+  // A window made with a parent goes with that parent: hold them all by guarded pointers, so none
+  // is deleted twice.
+  std::vector<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->isWindow()) windows.emplace_back(w);
+  for (const QPointer<QWidget>& w : windows)
+    if (w && !w->parentWidget()) delete w.data();
+  for (const QPointer<QWidget>& w : windows)
+    if (w) delete w.data();
+}
+
+int runProgram(int argc, char** argv, const std::string& programName,
+               const std::function<std::unique_ptr<StartedProgram>()>& start) {
+  QApplication app(argc, argv);
+  setUpApplication(app, programName);
+  int status = 0;
+  {
+    std::unique_ptr<StartedProgram> program = start();
+    status = QApplication::exec();
+  }
+  Program::get().resultsFile().close();
+  return status;
+}
+
+}  // namespace ombrelle
