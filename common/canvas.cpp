@@ -90,6 +90,7 @@ void Canvas::cls() {
   ensureImage();
   finishPainting();
   image_.fill(back_);
+  if (!screen_.isNull()) screen_.fill(Qt::transparent);
   penX_ = penY_ = 0;
   text_.clear();
   publishText();
@@ -150,6 +151,29 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
   const QRect changed =
       QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(
           QRect(QPoint(0, 0), image_.size()));
+  update(changed.translated(contentsRect().topLeft()));
+}
+
+void Canvas::screenLine(double x1, double y1, double x2, double y2, const QColor& color) {
+  ensureImage();
+  if (screen_.size() != image_.size()) {
+    QImage grown(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    if (!screen_.isNull()) QPainter(&grown).drawImage(0, 0, screen_);
+    screen_ = grown;
+  }
+  const QPointF start = toPixels(x1, y1), end = toPixels(x2, y2);
+  {
+    QPainter p(&screen_);
+    p.setPen(QPen(color, drawWidth_));
+    p.drawLine(start, end);
+  }
+  penX_ = end.x();
+  penY_ = end.y();
+  const int margin = drawWidth_ + 1;
+  const QRect changed =
+      QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(
+          QRect(QPoint(0, 0), screen_.size()));
   update(changed.translated(contentsRect().topLeft()));
 }
 
@@ -250,6 +274,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
   p.fillRect(r, back_);
   finishPainting();
   p.drawImage(r.topLeft(), image_);
+  if (!screen_.isNull()) p.drawImage(r.topLeft(), screen_);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

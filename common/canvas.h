@@ -53,6 +53,11 @@ class Canvas : public QFrame {
   // draws the radius to that end, as for a slice of a pie.
   void arc(double x, double y, double radius, double start, double end, const QColor& color);
   void pset(double x, double y, const QColor& color);
+  // Drawing straight onto the screen without keeping it: the line shows at once over the kept
+  // drawing but is no part of image(); it goes with the next cls(). A trace drawn step by step.
+  void screenLine(double x1, double y1, double x2, double y2, const QColor& color);
+  // What has been drawn onto the screen since the last cls(), transparent elsewhere.
+  const QImage& screenImage() const { return screen_; }
 
   // A graph's pieces, in the canvas's units (common/graph.h places data values there).
   // A measured point: a disc filled in its colour.
@@ -97,6 +102,7 @@ class Canvas : public QFrame {
   int columnWidth() const;
 
   QImage image_;
+  QImage screen_;  // drawn onto the screen, not kept: made on first use
   mutable std::unique_ptr<QPainter> painter_;
   QColor back_ = Qt::white;
   QColor fore_ = Qt::black;

@@ -141,11 +141,14 @@ QPushButton* Form::addColumnButton(const QString& name, const QString& caption, 
 }
 
 void Form::showForm() {
-  if (!loaded_) {
-    loaded_ = true;
-    Form_Load();
-  }
+  load();
   showMaximised(this);
+}
+
+void Form::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Form_Load();
 }
 
 void Form::unload() {

@@ -105,6 +105,9 @@ class Form : public QWidget {
   virtual void Form_Load() {}
   // Runs Form_Load once, then shows the form maximised.
   void showForm();
+  // Runs Form_Load once without showing the form: a form that is loaded again, hidden, because a
+  // control of it was changed while it was not loaded. A later showForm() does not load it again.
+  void load();
 
   // The design area's outline: 1024 x 768 pixels from this corner.
   void setDesignOrigin(QPoint origin) { designOrigin_ = origin; }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinterInfo>
+#include <QStringList>
 #include <cstdlib>
 
 namespace ombrelle {
@@ -18,6 +19,26 @@ PrinterSink::~PrinterSink() {
 std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath) {
   QString folder = resultsPath.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(resultsPath)).absolutePath();
   return QDir::toNativeSeparators(folder + "/" + QString::fromStdString(programName) + "-printout.pdf").toStdString();
+}
+
+QFont PrinterSink::printerFont(const std::string& fontName, double points) {
+  // Every property is set, so that none is taken from the application's (bold) font.
+  QStringList families;
+  if (!fontName.empty()) families << QString::fromStdString(fontName);
+  families << QStringLiteral("Liberation Mono");
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStretch(QFont::Unstretched);
+  font.setLetterSpacing(QFont::PercentageSpacing, 100);
+  // Unhinted, the face scales in proportion, as the sheet's geometry assumes.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setPointSizeF(points);
+  return font;
 }
 
 bool PrinterSink::begin(const std::string& fontName) {
@@ -37,54 +58,69 @@ bool PrinterSink::begin(const std::string& fontName) {
   printer_->setDocName(QString::fromStdString(programName_));
   if (!painter_.begin(printer_.get())) return false;
 
-  // A fixed-pitch face, sized so that 96 columns fit the printable width.
-  QFont font(QString::fromStdString(fontName));
-  font.setStyleHint(QFont::Monospace);
-  font.setFixedPitch(true);
-  font.setPointSizeF(10);
-  const double width = printer_->pageLayout().paintRectPixels(printer_->resolution()).width();
-  QFontMetricsF fm(font, printer_.get());
-  const double columns96 = fm.horizontalAdvance(QString(96, QLatin1Char('0')));
-  if (columns96 > 0) font.setPointSizeF(10 * width / columns96 * 0.98);
-  painter_.setFont(font);
-  const QFontMetrics metrics(font, printer_.get());
-  lineHeight_ = std::max(1, metrics.lineSpacing());
-  const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
-  columns_ = advance > 0 ? std::max(1, static_cast<int>(width / advance)) : 96;
-  ascent_ = metrics.ascent();
-  y_ = 0;
+  dotsPerPoint_ = printer_->resolution() / 72.0;
+  const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Point);
+  paper_ = SheetGeometry{};
+  if (area.width() > 0 && area.height() > 0) {
+    paper_.width = area.width();
+    paper_.height = area.height();
+  }
+  // The face's own metrics, measured large on the printer so that rounding to its dots is lost.
+  constexpr double kMeasuredAt = 100;
+  const QFontMetricsF metrics(printerFont(fontName, kMeasuredAt), printer_.get());
+  const double em = kMeasuredAt * dotsPerPoint_;
+  const double advance = metrics.horizontalAdvance(QLatin1Char('0'));
+  if (advance > 0 && metrics.lineSpacing() > 0) {
+    paper_.face.advance = advance / em;
+    paper_.face.lineHeight = metrics.lineSpacing() / em;
+    paper_.face.ascent = metrics.ascent() / em;
+  }
+  font_ = printerFont(fontName, paper_.defaultPointSize);
+  painter_.setFont(font_);
+  flow_.emplace(paper_, paper_.defaultPointSize);
+  printerSheet_ = 0;
   return true;
 }
 
-void PrinterSink::printLine(const std::string& line) {
-  const double pageHeight = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-  // A line wider than the page goes on below itself, and a full page continues on the next one:
-  // nothing printed is ever lost.
-  for (const QString& piece : wrapToColumns(QString::fromStdString(line), columns_)) {
-    if (y_ + lineHeight_ > pageHeight) newPage();
-    painter_.drawText(QPointF(0, y_ + ascent_), piece);
-    y_ += lineHeight_;
+void PrinterSink::setPointSize(double points) {
+  if (!flow_ || !(points > 0)) return;
+  font_.setPointSizeF(points);
+  painter_.setFont(font_);
+  flow_->setPointSize(points);
+}
+
+void PrinterSink::toSheet(int sheet) {
+  while (printerSheet_ < sheet) {
+    printer_->newPage();
+    ++printerSheet_;
   }
 }
 
-QStringList PrinterSink::wrapToColumns(const QString& line, int columns) {
-  QStringList pieces;
-  QString rest = line;
-  do {
-    pieces.append(rest.left(columns));
-    rest = rest.mid(columns);
-  } while (!rest.isEmpty());
-  return pieces;
+void PrinterSink::printLine(const std::string& line, int tabColumn) {
+  if (!flow_) return;
+  const double size = flow_->pointSize();
+  for (const Placement& piece : flow_->printLine(line, tabColumn)) {
+    toSheet(piece.sheet);
+    // Each piece at its own column, so that tab columns line up whatever the face's rounding.
+    const double x = (piece.column - 1) * paper_.face.advance * size * dotsPerPoint_;
+    const double baseline = (piece.top + paper_.face.ascent * size) * dotsPerPoint_;
+    painter_.drawText(QPointF(x, baseline), QString::fromStdString(piece.text));
+  }
 }
 
 void PrinterSink::drawLine(double x1, double y1, double x2, double y2) {
-  const double perTwip = printer_->resolution() / 1440.0;
+  if (!flow_) return;
+  toSheet(flow_->drawTo(y2 / 20));  // 20 twips to the point
+  const double perTwip = dotsPerPoint_ / 20;
   painter_.drawLine(QPointF(x1 * perTwip, y1 * perTwip), QPointF(x2 * perTwip, y2 * perTwip));
 }
 
 void PrinterSink::newPage() {
-  printer_->newPage();
-  y_ = 0;
+  if (flow_) flow_->newSheet();
+}
+
+void PrinterSink::newSheet() {
+  if (flow_) flow_->newSheet();
 }
 
 bool PrinterSink::end() {

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "printout.h"
+#include "sheet_layout.h"
 
 namespace ombrelle {
 
@@ -16,26 +18,36 @@ class PrinterSink : public PageSink {
   PrinterSink(std::string programName, std::string resultsPath);
   ~PrinterSink() override;
   bool begin(const std::string& fontName) override;
-  void printLine(const std::string& line) override;
+  SheetGeometry geometry() const override { return paper_; }
+  void setPointSize(double points) override;
+  using PageSink::printLine;
+  void printLine(const std::string& line, int tabColumn) override;
   void drawLine(double x1, double y1, double x2, double y2) override;
   void newPage() override;
+  void newSheet() override;
   bool end() override;
   void abort() override;
   std::string destination() const override { return pdfPath_; }
 
-  // A line cut into pieces that fit the page's columns (an empty line stays one empty piece).
-  static QStringList wrapToColumns(const QString& line, int columns);
+  // The printer's face: the regular weight of the named fixed-pitch face, whatever the
+  // application's own font is.
+  static QFont printerFont(const std::string& fontName, double points);
 
   // The PDF that a run without a printer writes.
   static std::string pdfPathFor(const std::string& programName, const std::string& resultsPath);
 
  private:
+  // Moves the printer on to the sheet that the flow has put something on.
+  void toSheet(int sheet);
+
   std::string programName_, resultsPath_, pdfPath_;
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
-  double y_ = 0;
-  int lineHeight_ = 1, ascent_ = 0;
-  int columns_ = 96;  // what fits the printable width
+  QFont font_;
+  SheetGeometry paper_;
+  std::optional<SheetFlow> flow_;
+  double dotsPerPoint_ = 1;
+  int printerSheet_ = 0;
 };
 
 }  // namespace ombrelle

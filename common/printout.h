@@ -2,9 +2,13 @@
 // The printout of a results file: a page banner with the title and the student's name, the
 // saved blocks each followed by a rule, and a closing line. The programs differ only in the
 // values of PrintoutStyle; the pages go to a PageSink (the printer, a PDF, or a recording).
+// The face is sized for each printout so that its widest line fits the sheet and each page of
+// blocks fits one sheet; a printout under one banner runs on over sheets, breaking between blocks.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "sheet_layout.h"
 
 namespace ombrelle {
 
@@ -23,17 +27,29 @@ struct PrintoutStyle {
   int promptTopTwips = 5000;
 };
 
-// Where printed pages go. Lines are whole lines of the fixed-pitch font, column 1 at the left
-// margin; a page that fills up continues on a new page without a banner (the sink's own
-// overflow), so no line is lost.
+// Where printed pages go: lines of the fixed-pitch face, column 1 at the left margin, placed on
+// sheets by a SheetFlow over the sink's paper. A line too wide for the sheet goes on below from its
+// tab column and a full sheet goes on to the next, so no line is lost; a break that nothing
+// follows adds no sheet.
 class PageSink {
  public:
   virtual ~PageSink() = default;
+  // Opens the document in the named face; false when it cannot be made.
   virtual bool begin(const std::string& fontName) = 0;
-  virtual void printLine(const std::string& line) = 0;
-  // A line drawn at twip coordinates of the page, for programs that draw on the printout.
+  // The paper and the face's metrics, known once begun.
+  virtual SheetGeometry geometry() const = 0;
+  // The size of the lines printed from now on; until set, the printer's default.
+  virtual void setPointSize(double points) = 0;
+  // A line at the print position, its first character in column 1; where it is too wide for the
+  // sheet, the rest goes on below from the tab column.
+  virtual void printLine(const std::string& line, int tabColumn) = 0;
+  void printLine(const std::string& line) { printLine(line, 1); }
+  // A line drawn at twip coordinates of the sheet; it leaves the print position at its end's height.
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+  // A new page of the printout, on a new sheet.
   virtual void newPage() = 0;
+  // The same page goes on, on a new sheet.
+  virtual void newSheet() = 0;
   // Ends the document; false when it could not be made.
   virtual bool end() = 0;
   virtual void abort() = 0;
@@ -41,24 +57,41 @@ class PageSink {
   virtual std::string destination() const { return {}; }
 };
 
-// Keeps the pages in memory: the sink of tests and of the exerciser.
+// Keeps the pages in memory, and where each line would land on its paper: the sink of tests and
+// of the exerciser.
 class RecordingSink : public PageSink {
  public:
   struct Drawn {
     double x1, y1, x2, y2;
     size_t page;
+    int sheet;
   };
   bool begin(const std::string& fontName) override;
-  void printLine(const std::string& line) override;
+  SheetGeometry geometry() const override { return paper; }
+  void setPointSize(double points) override;
+  using PageSink::printLine;
+  void printLine(const std::string& line, int tabColumn) override;
   void drawLine(double x1, double y1, double x2, double y2) override;
   void newPage() override;
+  void newSheet() override;
   bool end() override;
   void abort() override;
 
+  SheetGeometry paper;  // the paper it stands for; set it before printing to try another
   std::string font;
+  double pointSize = 0;
+  // The printout's pages, each line whole as printed.
   std::vector<std::vector<std::string>> pages;
+  // The sheets of paper: the text of every line that is not empty, where it landed.
+  std::vector<std::vector<Placement>> sheets;
   std::vector<Drawn> drawn;
   bool begun = false, ended = false, aborted = false;
+
+ private:
+  void startPendingPage();
+  void keep(const std::vector<Placement>& placed);
+  SheetFlow flow_{SheetGeometry{}, SheetGeometry{}.defaultPointSize};
+  bool pageBreak_ = false;
 };
 
 // Hands a printout's pages to a recording that outlives the printout (the printout owns its sink).
@@ -66,9 +99,13 @@ class ForwardingSink : public PageSink {
  public:
   explicit ForwardingSink(std::shared_ptr<RecordingSink> to) : to_(std::move(to)) {}
   bool begin(const std::string& fontName) override { return to_->begin(fontName); }
-  void printLine(const std::string& line) override { to_->printLine(line); }
+  SheetGeometry geometry() const override { return to_->geometry(); }
+  void setPointSize(double points) override { to_->setPointSize(points); }
+  using PageSink::printLine;
+  void printLine(const std::string& line, int tabColumn) override { to_->printLine(line, tabColumn); }
   void drawLine(double x1, double y1, double x2, double y2) override { to_->drawLine(x1, y1, x2, y2); }
   void newPage() override { to_->newPage(); }
+  void newSheet() override { to_->newSheet(); }
   bool end() override { return to_->end(); }
   void abort() override { to_->abort(); }
 
@@ -77,7 +114,9 @@ class ForwardingSink : public PageSink {
 };
 
 // Prints the results file's lines with the style and the student's name; false when the sink
-// could not make the document.
+// could not make the document. Blocks are kept whole on a sheet where they fit one. Under one
+// banner the file's blocks are told apart by their rules: a block ends with a rule (a line of
+// underscores alone) when the next line that is not empty is a rule as well.
 bool printResults(const PrintoutStyle& style, const std::vector<std::string>& fileLines,
                   const std::string& studentName, PageSink& sink);
 

@@ -53,3 +53,18 @@ TEST(Canvas, CoordinatesThatAreNotFiniteDrawNothingAndNeverFail) {
   c.line(150, 0, 150, 1500, Qt::blue);  // the canvas still draws afterwards
   EXPECT_EQ(c.image().pixelColor(10, 50), QColor(Qt::blue));
 }
+
+TEST(Canvas, DrawingOntoTheScreenIsShownButNotKept) {
+  Canvas c;
+  c.resize(100, 100);
+  c.usePixels();
+  c.cls();
+  c.line(10, 0, 10, 99, Qt::blue);
+  c.screenLine(50, 0, 50, 99, Qt::red);
+  EXPECT_EQ(c.image().pixelColor(50, 50), QColor(Qt::white));  // the kept drawing has no trace
+  EXPECT_EQ(c.screenImage().pixelColor(50, 50), QColor(Qt::red));
+  EXPECT_EQ(c.grab().toImage().pixelColor(50, 50), QColor(Qt::red));   // the screen shows it
+  EXPECT_EQ(c.grab().toImage().pixelColor(10, 50), QColor(Qt::blue));  // over the kept drawing
+  c.cls();
+  EXPECT_EQ(c.grab().toImage().pixelColor(50, 50), QColor(Qt::white));
+}

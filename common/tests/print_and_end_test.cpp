@@ -62,8 +62,8 @@ TEST_F(PrintAndEnd, WithoutAPrinterThePdfLandsBesideTheResultsAndTheStudentIsTol
 }
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {
-  EXPECT_EQ(PrinterSink::wrapToColumns(QString(200, 'x'), 96),
-            (QStringList{QString(96, 'x'), QString(96, 'x'), QString(8, 'x')}));
-  EXPECT_EQ(PrinterSink::wrapToColumns("", 96), QStringList{""});
-  EXPECT_EQ(PrinterSink::wrapToColumns(QString(96, 'y'), 96), QStringList{QString(96, 'y')});
+  EXPECT_EQ(wrapLine(std::string(200, 'x'), 96, 1),
+            (std::vector<std::string>{std::string(96, 'x'), std::string(96, 'x'), std::string(8, 'x')}));
+  EXPECT_EQ(wrapLine("", 96, 1), std::vector<std::string>{""});
+  EXPECT_EQ(wrapLine(std::string(96, 'y'), 96, 1), std::vector<std::string>{std::string(96, 'y')});
 }
