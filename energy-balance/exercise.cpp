@@ -126,10 +126,10 @@ void exercise::Option_Click(int index) {
   OK->show();
 }
 
-void exercise::printRow(int firstBox, const treadmill::Row& row) {
+void exercise::printRow(int tableRow, const treadmill::Row& row) {
   const auto boxes = treadmill::boxTexts(row, state_.energyunit);
   for (int i = 0; i < 8; ++i) {
-    ombrelle::Canvas* box = Picture[firstBox + i];
+    ombrelle::Canvas* box = tableBox(tableRow, i);
     box->print({boxes[i].figure});
     if (boxes[i].unitLine) box->print({*boxes[i].unitLine});
   }
@@ -143,25 +143,25 @@ void exercise::OK_Click() {
   if (state_.restshown != 1) {
     Frame2->show();
     rest_ = treadmill::restRow(bmr, state_.energyunit, random);
-    printRow(1, *rest_);
+    printRow(0, *rest_);
   }
   tread_ = treadmill::treadmillRow(bmr, *speed_, state_.energyunit, random);
   shownSpeed_ = speed_->speed;
-  printRow(9, tread_);
+  printRow(1, tread_);
   Label[3]->setText(QString("%1 kph").arg(shownSpeed_));
-  for (QWidget* w : std::initializer_list<QWidget*>{Picture[9], Picture[12], Label[3], Label13}) w->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{tableBox(1, 0), tableBox(1, 3), Label[3], Label13}) w->show();
   for (int k = 1; k <= 6; ++k) Command[k]->show();
 }
 
 void exercise::quiz_Click(int item) {
   const treadmill::QuizItem& q = treadmill::kQuiz[item - 1];
-  ombrelle::Canvas* answers = Picture[17];
+  ombrelle::Canvas* answers = answerBox();
   if (item == 1) answers->cls();
   const ombrelle::PromptAnswer typed = ombrelle::inputBox(q.prompt, "", "", 2500, 5000);
   answers->print(treadmill::answerLine(q, typed.text, tread_));
   if (item == 1) answers->show();
   answers->endLine();
-  Picture[9 + q.box]->show();
+  tableBox(1, q.box)->show();
   Command[item]->hide();
   if (item == 6) {
     Label13->hide();
@@ -173,8 +173,8 @@ void exercise::quiz_Click(int item) {
 void exercise::another_Click() {
   state_.restshown = 1;
   Label[3]->hide();
-  Picture[17]->cls();
-  Picture[17]->hide();
+  answerBox()->cls();
+  answerBox()->hide();
   for (int n = 9; n <= 16; ++n) {
     Picture[n]->cls();
     Picture[n]->hide();

@@ -38,6 +38,10 @@ class exercise : public ombrelle::Form {
   QGroupBox* Frame2;
   std::array<QLabel*, 13> Label{};  // Label2, Label3, Label5..Label12 of Frame2
   std::array<ombrelle::Canvas*, 18> Picture{};  // Picture1..Picture17: the table's boxes and the answers
+  // The table's boxes by what they are: row 0 at rest, row 1 on the treadmill, box 0 to 7 left to
+  // right (oxygen, energy, PAR, carbon dioxide, RQ, % carb, % fat, g fat); and the quiz's answers.
+  ombrelle::Canvas* tableBox(int row, int box) const { return Picture[1 + 8 * row + box]; }
+  ombrelle::Canvas* answerBox() const { return Picture[17]; }
   QLabel* Label13;
   std::array<QPushButton*, 7> Command{};  // Command1..Command6
   ombrelle::Canvas* Picture18;  // a person on the treadmill
@@ -54,7 +58,7 @@ class exercise : public ombrelle::Form {
   QLabel* savenotice;  // says when a save could not be written
 
  private:
-  void printRow(int firstBox, const treadmill::Row& row);
+  void printRow(int tableRow, const treadmill::Row& row);  // 0 at rest, 1 on the treadmill
   void leave(ombrelle::Form* target);
 
   QuorvelState& state_;

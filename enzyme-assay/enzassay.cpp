@@ -88,8 +88,8 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
     const int y = 64 + 40 * (c - 1);
     Label[c] = addLabel(QString("Label%1").arg(c), kConditionCaptions[c], {8, y, 217, 33}, Picture2);
     Label[5 + c] = addLabel(QString("Label%1").arg(5 + c), "", {232, y, 137, 33}, Picture2);
-    Label[5 + c]->setAlignment(Qt::AlignCenter);
-    for (QLabel* l : {Label[c], Label[5 + c]}) {
+    valueLabel(c)->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {conditionLabel(c), valueLabel(c)}) {
       ombrelle::setBackColor(l, colour::white);
       ombrelle::setBorder(l, true);
       l->setAlignment(l->alignment() | Qt::AlignVCenter);
@@ -101,14 +101,14 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   for (int j = 0; j < 3; ++j) {
     Option[6 + j] =
         addOption(QString("Option%1").arg(6 + j), kInhibitorCaptions[j], {8, 288 + 40 * j, 161, 25}, Picture2);
-    Option[6 + j]->onClick = [this, j] { Option_Click(6 + j); };
+    inhibitorOption(j)->onClick = [this, j] { Option_Click(6 + j); };
   }
   Frame2 = addFrame("Frame2", "select the concentration of inhibitor", {184, 272, 249, 169}, colour::yellow, Picture2);
   Frame2->hide();
   for (int j = 0; j < 4; ++j) {
     Option[9 + j] = addOption(QString("Option%1").arg(9 + j), kMaximumCaptions[j], {16, 28 + 34 * j, 217, 25}, Frame2);
-    Option[9 + j]->onClick = [this, j] { Option_Click(9 + j); };
-    Option[9 + j]->setFont(Picture2->font());
+    maximumOption(j)->onClick = [this, j] { Option_Click(9 + j); };
+    maximumOption(j)->setFont(Picture2->font());
   }
   incubate = addButton("incubate", "perform the incubations", {448, 400, 161, 33}, Picture2);
   ombrelle::setBackColor(incubate, colour::white);
@@ -178,7 +178,7 @@ ombrelle::Canvas* enzassay::seriesBox(int series) const {
 
 void enzassay::Form_Load() {
   Program::get().random().seedFromClock();
-  for (int k = 1; k <= 5; ++k) Option[k]->clear();
+  for (int k = 1; k <= 5; ++k) varyOption(k)->clear();
   for (int i = 1; i <= kTableRows; ++i) {
     for (int c = kPh; c <= kSubstrate; ++c) state_.incubations[i][c] = state_.conditions[c].number();
     for (int c = 6; c <= 10; ++c) state_.incubations[i][c] = 0;
@@ -235,7 +235,7 @@ void enzassay::varyCondition(int condition) {
 void enzassay::backToChoosing() {
   if (holdingSetting_) state_.conditions[state_.variedCondition] = heldSetting_;
   holdingSetting_ = false;
-  for (int k = 1; k <= 5; ++k) Option[k]->clear();
+  for (int k = 1; k <= 5; ++k) varyOption(k)->clear();
   Frame1->show();
 }
 
@@ -243,7 +243,7 @@ void enzassay::refuseRange(const std::string& message) {
   if (holdingSetting_) state_.conditions[state_.variedCondition] = heldSetting_;
   holdingSetting_ = false;
   showMessage(message);
-  for (int k = 1; k <= 5; ++k) Option[k]->clear();
+  for (int k = 1; k <= 5; ++k) varyOption(k)->clear();
 }
 
 void enzassay::rangenotOK_Click() {
@@ -256,7 +256,7 @@ void enzassay::rangenotOK_Click() {
 
 void enzassay::setNeedsSetting(int condition, bool on) {
   needsSetting_[condition] = on;
-  ombrelle::setBackColor(Label[5 + condition], on ? colour::red : colour::white);
+  ombrelle::setBackColor(valueLabel(condition), on ? colour::red : colour::white);
 }
 
 void enzassay::rangeOK_Click() {
@@ -271,8 +271,8 @@ void enzassay::rangeOK_Click() {
   Label[11]->show();
   for (int c = kPh; c <= kSubstrate; ++c) {
     const QColor text = c == varied ? colour::red : colour::black;
-    ombrelle::setTextColor(Label[c], text);
-    ombrelle::setTextColor(Label[5 + c], text);
+    ombrelle::setTextColor(conditionLabel(c), text);
+    ombrelle::setTextColor(valueLabel(c), text);
     changeButton[c]->setVisible(c != varied);
   }
   // The varied condition takes its planned values: nothing is left for the student to set.
@@ -282,8 +282,8 @@ void enzassay::rangeOK_Click() {
     state_.conditions[previous] = 0;
     setNeedsSetting(previous, true);
   }
-  for (int c = kPh; c <= kSubstrate; ++c) Label[5 + c]->setText(q(setup::valueLabelText(state_, c)));
-  ombrelle::clearOptions({Option[6], Option[7], Option[8]});
+  for (int c = kPh; c <= kSubstrate; ++c) valueLabel(c)->setText(q(setup::valueLabelText(state_, c)));
+  ombrelle::clearOptions({inhibitorOption(0), inhibitorOption(1), inhibitorOption(2)});
   setup::fillVariedColumn(state_);
 }
 
@@ -293,7 +293,7 @@ void enzassay::change_Click(int condition) {
       ombrelle::inputBox(std::string(setup::kPromptBreaks) + b.words, b.title, state_.conditions[condition].joined(),
                          kPromptLeft, kPromptTop);
   if (answer.cancelled) return;
-  QLabel* label = Label[5 + condition];
+  QLabel* label = valueLabel(condition);
   label->setText(q(answer.text + b.unitText));
   if (const std::optional<double> value = setup::acceptedSetting(condition, answer.text)) {
     state_.conditions[condition] = answer.text;
@@ -315,7 +315,7 @@ void enzassay::chooseInhibitor(int kind) {
     return;
   }
   state_.inhibitorConstant = setup::inhibitorConstant(state_, kind);
-  ombrelle::clearOptions({Option[9], Option[10], Option[11], Option[12]});
+  ombrelle::clearOptions({maximumOption(0), maximumOption(1), maximumOption(2), maximumOption(3)});
   Frame2->show();
   // An inhibitor needs its concentrations before a run; once chosen they are kept.
   if (state_.inhibitorMaximum == 0) incubate->hide();
@@ -416,7 +416,7 @@ void enzassay::morexpts_Click() {
   }
   savethese->hide();
   morexpts->hide();
-  for (int k = 1; k <= 5; ++k) Option[k]->clear();
+  for (int k = 1; k <= 5; ++k) varyOption(k)->clear();
   Frame1->show();
   Picture1->cls();
 }

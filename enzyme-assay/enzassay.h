@@ -54,6 +54,15 @@ class enzassay : public ombrelle::Form {
   QPushButton* changetemp;
   QPushButton* changesubs;
   QPushButton* changeButton[6] = {};  // the same, indexed by condition
+
+  // The families above by what they are: the options of the vary frame (condition 1 to 5), of the
+  // inhibitor (0 none, 1 A, 2 B) and of its highest concentration (0 to 3); the labels that name
+  // each condition and show its value.
+  ombrelle::OptionButton* varyOption(int condition) const { return Option[condition]; }
+  ombrelle::OptionButton* inhibitorOption(int kind) const { return Option[6 + kind]; }
+  ombrelle::OptionButton* maximumOption(int index) const { return Option[9 + index]; }
+  QLabel* conditionLabel(int condition) const { return Label[condition]; }
+  QLabel* valueLabel(int condition) const { return Label[5 + condition]; }
   QGroupBox* Frame2;
   QPushButton* incubate;
   ombrelle::Canvas* Picture4;  // the run summary

@@ -217,3 +217,14 @@ TEST_F(FormTest, ReturnAndEnterClickTheFocusedButtonAsSpaceDoes) {
   QTest::keyClick(ok, Qt::Key_Return);
   EXPECT_EQ(clicks, 3);
 }
+
+TEST_F(FormTest, AFormLoadedHiddenIsNotLoadedAgainWhenShown) {
+  auto* form = new CountingForm("again", "Ombrelle: Test");
+  form->load();
+  EXPECT_EQ(form->loads, 1);
+  EXPECT_TRUE(form->isHidden());
+  form->load();
+  form->showForm();
+  EXPECT_EQ(form->loads, 1);
+  EXPECT_TRUE(form->isVisible());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPrinterInfo>
 #include <filesystem>
 
 #include "printer_sink.h"
@@ -45,20 +46,31 @@ TEST_F(PrintAndEnd, CancelledNamePrintsAnEmptyName) {
   EXPECT_TRUE(ended);
 }
 
-TEST_F(PrintAndEnd, WithoutAPrinterThePdfLandsBesideTheResultsAndTheStudentIsTold) {
-  ASSERT_TRUE(Program::get().resultsFile().open());
-  Program::get().setPageSinkFactory(nullptr);  // the real sink
-  Program::get().setName("Enzyme");
-  const std::string pdf = temp + "/Enzyme-printout.pdf";
-  setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
-  QString notice;
-  Program::get().setTellHandler([&](const QString& m) { notice = m; });
-  prompt->push("Ann");
-  printAndEnd(style());
-  unsetenv("OMBRELLE_PRINTOUT");
-  EXPECT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_TRUE(notice.contains(QString::fromStdString(pdf))) << notice.toStdString();
-  EXPECT_TRUE(ended);
+// Where the PDF went, said as it happened: asked for by OMBRELLE_PRINTOUT, or made because the
+// machine has no printer.
+TEST_F(PrintAndEnd, ThePdfNoticeSaysWhereAndWhy) {
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "asked for a PDF" : "no printer");
+    if (!asked && !QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    ended = false;
+    ASSERT_TRUE(Program::get().resultsFile().open());
+    Program::get().setPageSinkFactory(nullptr);  // the real sink
+    Program::get().setName("Enzyme");
+    const std::string pdf = temp + (asked ? "/asked.pdf" : "/Enzyme-printout.pdf");
+    if (asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
+    QString notice;
+    Program::get().setTellHandler([&](const QString& m) { notice = m; });
+    prompt->push("Ann");
+    printAndEnd(style());
+    unsetenv("OMBRELLE_PRINTOUT");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(notice.endsWith(QString::fromStdString(pdf))) << notice.toStdString();
+    EXPECT_EQ(notice.contains("There is no printer"), !asked) << notice.toStdString();
+    EXPECT_TRUE(ended);
+    Program::get().reset();
+    Program::get().setPrompt(prompt);
+    Program::get().setEndHandler([this] { ended = true; });
+  }
 }
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {
