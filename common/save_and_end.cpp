@@ -51,6 +51,15 @@ bool pdfWasAskedFor(const std::string& destination) {
 }  // namespace
 
 void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons) {
+  printAndEnd(
+      style,
+      [&style](const std::vector<std::string>& lines, const std::string& name, PageSink& sink) {
+        return printResults(style, lines, name, sink);
+      },
+      endingButtons);
+}
+
+void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initializer_list<QWidget*> endingButtons) {
   for (QWidget* button : endingButtons)
     if (button) button->hide();
   Program& program = Program::get();
@@ -71,7 +80,7 @@ void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> end
   bool printed = false;
   {
     BusyCursor busy;
-    printed = printResults(style, lines, name.text, *sink);
+    printed = print(lines, name.text, *sink);
   }
   const std::string destination = sink->destination();
   if (!printed) {

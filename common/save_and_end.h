@@ -46,6 +46,13 @@ void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton)
 // the student told where) and the program ended.
 void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons = {});
 
+// How a program whose printout is not blocks under a banner puts the results file's lines on the
+// sink for the student's name; false when the document could not be made.
+using PrintFile =
+    std::function<bool(const std::vector<std::string>& fileLines, const std::string& studentName, PageSink& sink)>;
+// Print and end as above, with the program's own printout in place of the blocks under a banner.
+void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initializer_list<QWidget*> endingButtons = {});
+
 // The end-without-printing button's Click: the results file is closed and the program ends.
 void endWithoutPrinting();
 

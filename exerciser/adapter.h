@@ -22,6 +22,9 @@ struct ProgramAdapter {
   // Lines per saved block when the printout reads the results file in fixed blocks; 0 when
   // blocks are free (then only the lost-lines checks apply).
   int blockLength = 0;
+  // Lines of each block that the printout shows as text, from the block's first; 0: all of them.
+  // (Brennick prints a run's two header lines and draws its values as a trace.)
+  int printedLinesPerBlock = 0;
   // Prompt answers at this program's limits (each limit, and one either side), mixed into the
   // hostile table; the prompt also tries the numbers named in each prompt's own text.
   std::vector<std::string> boundaryAnswers;

@@ -297,7 +297,12 @@ void Monkey::checkPrintouts(const SavedFile& file, const std::vector<std::shared
   for (const auto& sink : sinks)
     if (sink->ended) last = sink.get();
   if (!last) return;
-  const int missing = firstBlockNotPrinted(file.blocks, last->pages);
+  std::vector<std::vector<std::string>> shown = file.blocks;
+  if (adapter_.printedLinesPerBlock > 0)
+    for (auto& block : shown)
+      if (block.size() > static_cast<size_t>(adapter_.printedLinesPerBlock))
+        block.resize(static_cast<size_t>(adapter_.printedLinesPerBlock));
+  const int missing = firstBlockNotPrinted(shown, last->pages);
   if (missing >= 0 && options_.verbose) {
     std::printf("--- the saved block:\n");
     for (const std::string& line : file.blocks[static_cast<size_t>(missing)]) std::printf("[%s]\n", line.c_str());

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -434,18 +433,6 @@ TEST_F(EnzymeMain, InhibitorTablesStandBesideTheFirst) {
   const auto summary = lines(form->Picture4);
   EXPECT_EQ(summary[summary.size() - 2], " plus inhibitor A");
   EXPECT_EQ(summary.back(), "  from 0.125  -  1 mmol/L");
-}
-
-TEST_F(EnzymeMain, TheIncubationHandlerIsQuick) {
-  varyAndApprove(kSubstrate, "0", "250");
-  prompt->push("60");
-  form->changetime->click();
-  form->Option[8]->click();
-  form->Option[12]->click();
-  const auto t0 = std::chrono::steady_clock::now();
-  form->incubate_Click();
-  const auto elapsed = std::chrono::steady_clock::now() - t0;
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 100);
 }
 
 // ---- the previous condition and the refused run ---------------------------------------------

@@ -1,0 +1,21 @@
+// mutate: the start-up form Form1 with the edition that reads the amino acid pictures, on the module
+// state mutation::State. It keeps no results file and asks nothing.
+#include "../../mutation/form1.h"
+#include "../../mutation/mutation_state.h"
+#include "adapter.h"
+#include "start_program.h"
+
+namespace {
+
+exerciser::ProgramAdapter mutateAdapter() {
+  exerciser::ProgramAdapter adapter;
+  adapter.name = "mutate";
+  adapter.blockLength = 0;
+  adapter.endingControls = {"*/end"};
+  adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<mutation::State, mutation::MutateForm1>()); };
+  return adapter;
+}
+
+}  // namespace
+
+EXERCISER_ADAPTER(mutateAdapter);
