@@ -1,10 +1,11 @@
 // The exerciser: a seeded random student for every program built so far.
 //   exerciser [--program NAME|all] [--seed N] [--actions N] [--episode K] [--limit-ms N] [--fp-traps]
-//             [--verbose] [--list]
+//             [--timings] [--verbose] [--list]
 // Prints the seed first; on a failure prints the seed, the last actions and the commands that
 // replay it, and exits with 1.
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "adapter.h"
 #include "event_clock.h"
@@ -25,7 +27,7 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr,
                "%s\nusage: exerciser [--program NAME|all] [--seed N] [--actions N per program] [--episode K]\n"
-               "                 [--limit-ms N] [--fp-traps] [--verbose] [--list]\n",
+               "                 [--limit-ms N] [--fp-traps] [--timings] [--verbose] [--list]\n",
                why);
   return 2;
 }
@@ -52,6 +54,27 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
   }
 }
 
+double quantile(std::vector<double> values, double q) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+// Each kind of action, slowest first by its processor time: how often, the median and the highest
+// of its wall time and of its processor time, and the processor time of its first run (which pays
+// for what Qt loads once: fonts, glyphs, the printer).
+void printTimes(const exerciser::RunSummary& s) {
+  std::vector<std::pair<double, std::string>> order;
+  for (const auto& [label, times] : s.times) order.emplace_back(quantile(times.cpuMs, 1), label);
+  std::sort(order.rbegin(), order.rend());
+  std::printf("  %6s  %9s %9s  %9s %9s %9s  action\n", "count", "wall med", "wall max", "cpu med", "cpu max",
+              "cpu first");
+  for (const auto& [slowest, label] : order) {
+    const exerciser::ActionTimes& t = s.times.at(label);
+    std::printf("  %6zu  %9.2f %9.2f  %9.2f %9.2f %9.2f  %s\n", t.wallMs.size(), quantile(t.wallMs, 0.5),
+                quantile(t.wallMs, 1), quantile(t.cpuMs, 0.5), slowest, t.cpuMs.front(), label.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +97,7 @@ int main(int argc, char** argv) {
     else if (arg == "--limit-ms" && value(n)) options.handlerLimitMs = static_cast<double>(n);
     else if (arg == "--verbose") options.verbose = true;
     else if (arg == "--fp-traps") options.fpTraps = true;
+    else if (arg == "--timings") options.timings = true;
     else if (arg == "--list") list = true;
     else return usage(("not understood: " + arg).c_str());
   }
@@ -122,6 +146,7 @@ int main(int argc, char** argv) {
       for (const std::string& control : s.controls)
         if (!s.clicked.count(control)) std::printf("  never clicked: %s\n", control.c_str());
     }
+    if (options.timings) printTimes(s);
     std::fflush(stdout);
     if (!s.fault.empty()) {
       status = 1;

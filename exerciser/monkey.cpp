@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <time.h>
 
 #include "canvas.h"
 #include "event_clock.h"
@@ -74,6 +75,12 @@ std::string readAll(const std::string& path) {
 
 double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double threadCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Whether a list of "form/control" names (or "*/control") names this control.
@@ -387,6 +394,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   auto act = [&](const std::string& label, const std::function<void()>& body) {
     log("#" + std::to_string(summary.actions) + " " + label);
     prompt->resetCount();
+    const double cpuStart = options_.timings ? threadCpuMs() : 0;
     const auto start = std::chrono::steady_clock::now();
     trail.actionStarted();
     {
@@ -402,6 +410,11 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     }
     trail.actionFinished();
     const double ms = msSince(start);
+    if (options_.timings) {
+      ActionTimes& times = summary.times[label.substr(0, label.find(" (episode"))];
+      times.wallMs.push_back(ms);
+      times.cpuMs.push_back(threadCpuMs() - cpuStart);
+    }
     if (ms > summary.slowestMs) {
       summary.slowestMs = ms;
       summary.slowestAction = label;

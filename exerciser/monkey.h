@@ -31,6 +31,14 @@ struct RunOptions {
   // a negative number, a comparison with NaN) inside the programs' handlers: the process stops
   // there with the trail, at the line that made the value.
   bool fpTraps = false;
+  // Keeps every action's time, wall and processor, by the control it clicked (--timings).
+  bool timings = false;
+};
+
+// The times of one kind of action, in milliseconds.
+struct ActionTimes {
+  std::vector<double> wallMs;
+  std::vector<double> cpuMs;  // the processor time of the exerciser's thread: what load elsewhere does not inflate
 };
 
 struct RunSummary {
@@ -44,6 +52,7 @@ struct RunSummary {
   long blocksFoundInPrintouts = 0;  // saved blocks checked against a printout
   double slowestMs = 0;
   std::string slowestAction;
+  std::map<std::string, ActionTimes> times;  // with RunOptions::timings, by action
   std::map<std::string, long> clicks;  // how often each control was clicked
   std::set<std::string> controls;      // every button, option and clickable picture in a showing form
   std::set<std::string> clicked;       // those among them that were clicked

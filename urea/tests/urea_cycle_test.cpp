@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "print_line.h"
+#include "testing/case_name.h"
 #include "urea_cycle.h"
 
 using namespace urea;
@@ -307,3 +310,71 @@ TEST_F(UreaBlock, FiguresEndInTheSameColumnWhateverTheirSize) {
   EXPECT_EQ(lines[8].substr(8, 5), " 10.0");  // 9.96 shows as 10.0, one column left of 9.9
   EXPECT_EQ(lines[7].substr(8, 5), "  9.9");
 }
+
+// Answers that once made the model divide by zero (the exerciser traps division by zero and invalid
+// operations in every handler). A highest ammonium of 1e-320 is accepted (it is above 0): its pools
+// are so small that a product of two of them underflows to 0, which a rate law then divided by. The
+// other rows are the ordinary answers of the episode that found it. Every run must stay free of
+// those operations and give finite amounts within what was added, and finite graph places.
+struct TrappedAnswers {
+  const char* name;
+  const char* aminoAcid;
+  double maxAmmonium;
+  double maxAminoAcid;
+};
+
+class UreaTrappedAnswers : public ::testing::TestWithParam<TrappedAnswers> {
+ protected:
+  // The operations the exerciser traps, raised since the last call.
+  static int trappedSinceLast() {
+    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return raised;
+  }
+};
+
+TEST_P(UreaTrappedAnswers, RunWithoutDividingByZeroAndStayFinite) {
+  const TrappedAnswers& row = GetParam();
+  const IncubationSetup setup{row.aminoAcid, row.maxAmmonium, row.maxAminoAcid};
+  std::array<IncubationSet, kSets> sets{};
+  ombrelle::Random random;
+  trappedSinceLast();
+  for (int k = 1; k <= kSets; ++k) {
+    setLevels(sets[k - 1], setup.maxAmmonium);
+    incubateSet(sets[k - 1], k, setup, random);
+    EXPECT_EQ(trappedSinceLast(), 0) << "the incubations of set " << k;
+    for (const Row& r : sets[k - 1]) {
+      ASSERT_TRUE(std::isfinite(r.urea) && std::isfinite(r.remaining)) << "set " << k << " at " << r.added;
+      EXPECT_GE(r.urea, 0) << "set " << k << " at " << r.added;
+      EXPECT_GE(r.remaining, 0) << "set " << k << " at " << r.added;
+      EXPECT_LE(r.remaining, r.added) << "set " << k << " at " << r.added;
+    }
+  }
+  const double scale = ureaScale(sets[3]);
+  EXPECT_EQ(trappedSinceLast(), 0) << "the urea scale";
+  ASSERT_TRUE(std::isfinite(scale) && scale > 0);
+  for (int k = 1; k <= kSets; ++k) {
+    CurveSet curve{};
+    runCurve(curve, k, setup);
+    EXPECT_EQ(trappedSinceLast(), 0) << "the curve of set " << k;
+    for (const Row& r : curve) {
+      const double places[] = {graphX(r.added, setup.maxAmmonium), graphY(r.urea, scale),
+                               graphY(r.remaining, setup.maxAmmonium)};
+      for (double place : places) ASSERT_TRUE(std::isfinite(place)) << "curve of set " << k << " at " << r.added;
+    }
+    EXPECT_EQ(trappedSinceLast(), 0) << "the graph places of set " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnceTrapped, UreaTrappedAnswers,
+    ::testing::Values(TrappedAnswers{"ammonium 1e-320 ornithine 0", "Orn", 1e-320, 0},
+                      TrappedAnswers{"ammonium 1e-320 ornithine 1e-320", "Orn", 1e-320, 1e-320},
+                      TrappedAnswers{"ammonium 1e-320 arginine 50", "Arg", 1e-320, 50},
+                      TrappedAnswers{"ammonium 1e-320 citrulline 100", "Cit", 1e-320, 100},
+                      TrappedAnswers{"ammonium 5e-324 ornithine 0", "Orn", 5e-324, 0},
+                      TrappedAnswers{"ammonium 500 ornithine 99", "Orn", 500, 99},
+                      TrappedAnswers{"ammonium 499 arginine 49", "Arg", 499, 49},
+                      TrappedAnswers{"ammonium 99 ornithine 49", "Orn", 99, 49},
+                      TrappedAnswers{"ammonium 99 citrulline 49", "Cit", 99, 49}),
+    ombrelle::testing::rowNames<TrappedAnswers>([](const TrappedAnswers& r) { return std::string(r.name); }));

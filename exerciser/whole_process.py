@@ -1,0 +1,412 @@
+#!/usr/bin/python3
+"""Whole-process episodes: a program's real executable, started with the accessibility bridge on
+under a private X server and session bus, driven through the accessibility bus as a screen reader or
+voice control drives it (controls found by their role and caption, pressed by their accessible
+action, prompts answered in their text field), and ended by one of its endings. The process must
+exit with status 0, never by a signal, and leave its results file (and, when it printed, its PDF).
+
+  whole_process.py --list PROGRAM                 the program's episodes, one a line
+  whole_process.py PROGRAM EXECUTABLE [EPISODE...] runs those episodes (all when none is named)
+
+Exit status: 0 when every episode held, 1 when one failed, 77 when a tool it needs is missing
+(Xvfb, dbus-daemon, at-spi2-core, python3-dbus, python3-xlib: setup.sh installs them).
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+STEP_WAIT = 15.0  # seconds a control may take to appear (sanitizer builds start slowly)
+EXIT_WAIT = 15.0  # seconds the process may take to end after its ending
+
+
+# --- The episodes -----------------------------------------------------------------------------
+# A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window]) an
+# option button; ("answer", text or None) the input prompt: text typed in its field (None keeps the
+# default), then OK; ("notice",) OK on a notice; ("close", window) the window's close box; ("saved",)
+# waits until the results file holds what was saved. Windows are named by their captions. The last
+# step ends the program.
+
+ENZYME_START = "Ombrelle: Enzyme Assay."
+ENZYME_MAIN = "Ombrelle:  Enzyme Assay."
+ENZYME_TO_MAIN = [("choose", "Enzyme 1"), ("press", "OK", ENZYME_START)]
+ENZYME_EXPERIMENT = ENZYME_TO_MAIN + [
+    ("choose", "pH of incubation"), ("answer", None), ("answer", None), ("press", "use these values"),
+    ("choose", "no inhibitor"), ("press", "perform the incubations"), ("press", "save these results to print"), ("saved",)]
+
+UREA_FORM = "Ombrelle: Urea Synthesis"
+UREA_EXPERIMENT = [("press", "Vary ammonium ± arginine"), ("answer", "250"), ("answer", "50"),
+                   ("press", "Perform the experiment"), ("press", "Save these results to print"), ("saved",)]
+
+QUORVEL = "Ombrelle: Energy balance."
+QUORVEL_WEEK = [("choose", "Joules"), ("press", "OK"), ("press", "Choose a person to study"),
+                ("press", "Study this person"), ("press", "Vary food intake"), ("choose", "20% under-feeding"),
+                ("press", "OK")]
+
+EPISODES = {
+    "Enzyme": {
+        "end-start-form": [("press", "END", ENZYME_START)],
+        "closebox-start-form": [("close", ENZYME_START)],
+        "end-without-printing": ENZYME_TO_MAIN + [("press", "END", ENZYME_MAIN),
+                                                  ("press", "End without printing the results")],
+        "closebox-main-form": ENZYME_EXPERIMENT + [("close", ENZYME_MAIN)],
+        "print-and-end": ENZYME_EXPERIMENT + [("press", "END", ENZYME_MAIN),
+                                              ("press", "Print the saved results and end"),
+                                              ("answer", "A Student"), ("notice",)],
+    },
+    "Urea": {
+        "end-without-printing": [("press", "END"), ("press", "End without printing")],
+        "closebox": UREA_EXPERIMENT + [("close", UREA_FORM)],
+        "print-and-end": UREA_EXPERIMENT + [("press", "END"), ("press", "Print the results and end"),
+                                            ("answer", "A Student"), ("notice",)],
+    },
+    "Quorvel": {
+        "closebox-start-form": [("close", QUORVEL)],
+        "end-without-printing": QUORVEL_WEEK + [("press", "End without printing")],
+        "closebox-study-form": QUORVEL_WEEK + [("close", QUORVEL)],
+        "print-and-end": QUORVEL_WEEK + [("press", "Print the results and end"), ("answer", "A Student"),
+                                         ("notice",)],
+    },
+}
+
+
+# --- The accessibility bus --------------------------------------------------------------------
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+STATE_ENABLED, STATE_SHOWING, STATE_VISIBLE = 8, 25, 30
+ROLES = {"press": {"push button"}, "choose": {"radio button"}, "text": {"text", "password text", "entry"},
+         "window": {"frame", "filler", "dialog", "alert", "alert message", "window"}}
+
+
+class Failure(Exception):
+    pass
+
+
+class Accessibility:
+    def __init__(self, address, pid):
+        import dbus
+        self.dbus = dbus
+        self.bus = dbus.bus.BusConnection(address)
+        self.pid = pid
+        self.app = None
+
+    def obj(self, node):
+        return self.bus.get_object(node[0], node[1], introspect=False)
+
+    def name(self, node):
+        return str(self.obj(node).Get(ACCESSIBLE, "Name", dbus_interface="org.freedesktop.DBus.Properties"))
+
+    def role(self, node):
+        return str(self.obj(node).GetRoleName(dbus_interface=ACCESSIBLE))
+
+    def usable(self, node):
+        bits = int(self.obj(node).GetState(dbus_interface=ACCESSIBLE)[0])
+        return all(bits & (1 << b) for b in (STATE_ENABLED, STATE_SHOWING, STATE_VISIBLE))
+
+    def children(self, node):
+        return [(str(n), str(p)) for n, p in self.obj(node).GetChildren(dbus_interface=ACCESSIBLE)]
+
+    def find_application(self):
+        """The program's root in the registry: the proof that its bridge is on."""
+        daemon = self.bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+        for node in self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")):
+            try:
+                if int(daemon.GetConnectionUnixProcessID(node[0], dbus_interface="org.freedesktop.DBus")) == self.pid:
+                    self.app = node
+                    return True
+            except self.dbus.DBusException:
+                pass
+        return False
+
+    def windows(self):
+        return [w for w in self.children(self.app) if self.role(w) in ROLES["window"] and self.usable(w)]
+
+    def search(self, roles, caption=None, window=None):
+        """Usable controls of these roles (with this caption, blanks aside) in showing windows."""
+        found = []
+
+        def walk(node):
+            try:
+                role = self.role(node)
+                if not self.usable(node):
+                    return
+                if role in roles and (caption is None or self.name(node).strip() == caption):
+                    found.append(node)
+                for child in self.children(node):
+                    walk(child)
+            except self.dbus.DBusException:
+                pass  # a control that went while it was being read
+
+        for w in self.windows():
+            if window is None or self.name(w).strip() == window:
+                walk(w)
+        return found
+
+    def act(self, node, action_names):
+        actions = [str(a[0]) for a in self.obj(node).GetActions(dbus_interface="org.a11y.atspi.Action")]
+        for i, a in enumerate(actions):
+            if a in action_names:
+                # The handler may open a prompt and wait in it: the call is not waited for.
+                self.obj(node).DoAction(i, dbus_interface="org.a11y.atspi.Action", ignore_reply=True)
+                return
+        raise Failure(f"no action {action_names} among {actions}")
+
+    def set_text(self, node, text):
+        ok = self.obj(node).SetTextContents(text, dbus_interface="org.a11y.atspi.EditableText")
+        if not ok:
+            raise Failure("the prompt's text field refused the text")
+
+
+def wait_for(what, probe, process, timeout=STEP_WAIT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            raise Failure(f"the program ended (status {describe(process.returncode)}) while waiting for {what}")
+        try:
+            result = probe()
+        except Exception as e:  # a control that went while it was being read: look again
+            if "DBus" not in type(e).__name__:
+                raise
+            result = None
+        if result:
+            return result
+        time.sleep(0.05)
+    raise Failure(f"{what} did not appear within {timeout:.0f} s")
+
+
+def describe(status):
+    if status is None:
+        return "still running"
+    if status < 0:
+        try:
+            return f"signal {signal.Signals(-status).name}"
+        except ValueError:
+            return f"signal {-status}"
+    return str(status)
+
+
+# --- The close box ----------------------------------------------------------------------------
+def close_box(display_name, caption):
+    """What a window manager's close box sends: WM_DELETE_WINDOW to the window of this caption."""
+    from Xlib import X, display as xdisplay, protocol
+    d = xdisplay.Display(display_name)
+    try:
+        root = d.screen().root
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        targets = []
+        for w in root.query_tree().children:  # bottom to top
+            try:
+                if w.get_attributes().map_state == X.IsViewable and (w.get_wm_name() or "").strip() == caption:
+                    targets.append(w)
+            except Exception:
+                pass
+        if not targets:
+            return False
+        event = protocol.event.ClientMessage(window=targets[-1], client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        targets[-1].send_event(event, event_mask=X.NoEventMask)
+        d.flush()
+        return True
+    finally:
+        d.close()
+
+
+# --- One episode ------------------------------------------------------------------------------
+class Session:
+    """A private X server and session bus, with the accessibility bus up, for the whole run."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="ombrelle-whole-")
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        # The server picks a free display and writes its number, then a line end in a second write:
+        # the pipe stays open until the line end is read, or the server stops at that write. It never
+        # resets when its last client leaves: a client connecting during a reset is turned away.
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-noreset", "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp"], pass_fds=(w,), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(r)
+        number = number.decode().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.display = ":" + number
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith(("AT_SPI", "DBUS_", "QT_", "WAYLAND"))}
+        self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, HOME=self.folder)
+        # The session bus, in a process group of its own so that the services it starts go with it.
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+        address = self.bus.stdout.readline().decode().strip()
+        if not address:
+            raise Failure("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        # Ask for the accessibility bus first: the bridge joins it only when it is there.
+        import dbus
+        session = dbus.bus.BusConnection(address)
+        self.a11y_address = str(session.get_object("org.a11y.Bus", "/org/a11y/bus")
+                                .GetAddress(dbus_interface="org.a11y.Bus"))
+
+    def close(self):
+        try:
+            os.killpg(self.bus.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.bus.wait()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def run_episode(session, program, executable, episode):
+    steps = EPISODES[program][episode]
+    work = tempfile.mkdtemp(dir=session.folder, prefix=episode + "-")
+    pdf = os.path.join(work, "printout.pdf")
+    env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               TEMP=work, OMBRELLE_PRINTOUT=pdf)
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    log_path = os.path.join(work, "stderr.txt")
+    with open(log_path, "wb") as log:
+        process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=log, cwd=work)
+    at = None
+    try:
+        at = Accessibility(session.a11y_address, process.pid)
+        wait_for("the program on the accessibility bus", at.find_application, process)
+        wait_for("the program's first window", at.windows, process)
+        for number, step in enumerate(steps, 1):
+            kind = step[0]
+            where = f"step {number} {step}"
+            if kind in ("press", "choose"):
+                window = step[2] if len(step) > 2 else None
+                node = wait_for(f"the control \"{step[1]}\"" + (f" in \"{window}\"" if window else ""),
+                                lambda: at.search(ROLES[kind], step[1], window), process)
+                if len(node) > 1:
+                    raise Failure(f"{where}: {len(node)} showing controls are captioned \"{step[1]}\"")
+                at.act(node[0], {"Press"} if kind == "press" else {"Toggle", "Press"})
+            elif kind == "answer":
+                dialog = wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"],
+                                  process)[-1]
+                if step[1] is not None:
+                    field = at.search(ROLES["text"], None, at.name(dialog).strip())
+                    if not field:
+                        raise Failure(f"{where}: the prompt has no text field")
+                    at.set_text(field[-1], step[1])
+                ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, dialog)]
+                if not ok:
+                    raise Failure(f"{where}: the prompt has no OK button")
+                at.act(ok[0], {"Press"})
+                wait_for("the prompt to go", lambda: dialog not in at.windows(), process)
+            elif kind == "notice":
+                alert = wait_for("the notice", lambda: [w for w in at.windows() if at.role(w) in ("alert", "alert message", "dialog")],
+                                 process)[-1]
+                ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, alert)]
+                if not ok:
+                    raise Failure(f"{where}: the notice has no OK button")
+                at.act(ok[0], {"Press"})
+            elif kind == "saved":
+                results = os.path.join(work, "simout.txt")
+                wait_for("the saved block in the results file",
+                         lambda: os.path.exists(results) and os.path.getsize(results) > 0, process)
+            elif kind == "close":
+                wait_for(f"the window \"{step[1]}\"", lambda: close_box(session.display, step[1]), process)
+            else:
+                raise Failure(f"{where}: no such step")
+            if number < len(steps):
+                time.sleep(0.05)
+        try:
+            process.wait(timeout=EXIT_WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {EXIT_WAIT:.0f} s of its ending")
+        if process.returncode != 0:
+            raise Failure(f"the program ended with {describe(process.returncode)}")
+        results = os.path.join(work, "simout.txt")
+        if not os.path.exists(results):
+            raise Failure("the results file was not made")
+        if episode.startswith("print"):
+            with open(pdf, "rb") as f:
+                if f.read(5) != b"%PDF-":
+                    raise Failure("the printout is not a PDF")
+    except Exception as e:
+        showing = ""
+        if process.poll() is None and at is not None and at.app is not None:
+            try:
+                showing = "\n    its windows: " + "; ".join(
+                    f"{at.role(w)} \"{at.name(w)}\"{'' if at.usable(w) else ' (hidden)'}" for w in at.children(at.app))
+            except Exception:
+                pass
+        e = f"{e}{showing}"
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        with open(log_path, "rb") as f:
+            tail = f.read().decode(errors="replace").splitlines()[-30:]
+        raise Failure(f"{e}\n    its error stream ends:\n      " + "\n      ".join(tail)) from None
+
+
+def subtree(at, node):
+    paths = set()
+
+    def walk(n):
+        paths.add(n[1])
+        for c in at.children(n):
+            walk(c)
+
+    walk(node)
+    return paths
+
+
+def missing_tools():
+    missing = [t for t in ("Xvfb", "dbus-daemon") if not shutil.which(t)]
+    if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
+        missing.append("at-spi2-core")
+    for module, package in (("dbus", "python3-dbus"), ("Xlib", "python3-xlib")):
+        try:
+            __import__(module)
+        except ImportError:
+            missing.append(package)
+    return missing
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--list":
+        for name in EPISODES.get(argv[2], {}):
+            print(name)
+        return 0
+    if len(argv) < 3 or argv[1] not in EPISODES:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, executable, chosen = argv[1], os.path.realpath(argv[2]), argv[3:] or list(EPISODES[argv[1]])
+    for name in chosen:
+        if name not in EPISODES[program]:
+            print(f"{program} has no episode {name}", file=sys.stderr)
+            return 2
+    missing = missing_tools()
+    if missing:
+        print("whole_process: skipped, missing " + ", ".join(missing), file=sys.stderr)
+        return 77
+    session = Session()
+    failed = 0
+    try:
+        for name in chosen:
+            start = time.monotonic()
+            try:
+                run_episode(session, program, executable, name)
+                print(f"{program} {name}: exited 0 ({time.monotonic() - start:.1f} s)", flush=True)
+            except Failure as e:
+                failed += 1
+                print(f"{program} {name}: FAILED: {e}", flush=True)
+    finally:
+        session.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

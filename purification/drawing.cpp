@@ -1,0 +1,61 @@
+#include "drawing.h"
+
+#include <QLabel>
+
+#include "form.h"
+
+namespace cavolde {
+
+void setSunkenBorder(ombrelle::Canvas* canvas) {
+  // Two pixels, shadowed on all four sides so that the box stands out on the white form.
+  canvas->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  canvas->cls();  // the image takes the size inside the new border
+}
+
+QRect insideChart(const ombrelle::Canvas* chart, QRect geometry) {
+  return geometry.translated(chart->contentsRect().topLeft());
+}
+
+void draw(ombrelle::Canvas& canvas, const Stroke& s) {
+  if (s.kind == Stroke::Kind::Line) {
+    canvas.line(s.x1, s.y1, s.x2, s.y2, toColor(s.colour));
+  } else {
+    canvas.box(s.x1, s.y1, s.x2, s.y2, toColor(s.colour), true);
+  }
+}
+
+void draw(ombrelle::Canvas& canvas, const DrawingPlan& plan) {
+  for (const Stroke& s : plan) draw(canvas, s);
+}
+
+ombrelle::Canvas* addChartCanvas(ombrelle::Form& form) {
+  ombrelle::Canvas* c = form.addCanvas("graph1", {8, 360, 697, 385});
+  setSunkenBorder(c);
+  c->usePixels();
+  c->setDrawWidth(2);
+  c->setForeColor(ombrelle::colour::lightGrey);
+  c->cls();
+  return c;
+}
+
+ombrelle::Canvas* addFractionLegend(ombrelle::Form& form, ombrelle::Canvas* graph1) {
+  // Placed, like the chart's labels, from the inside corner of the chart's border, where the
+  // drawing's coordinates start.
+  ombrelle::Canvas* legend = form.addCanvas("legend", insideChart(graph1, {8, 344, 681, 25}), graph1);
+  legend->setBorder(false);
+  ombrelle::setFontOf(legend, "Courier New", 9.75, true);
+  legend->cls();
+  return legend;
+}
+
+QLabel* addChartLabel(ombrelle::Form& form, ombrelle::Canvas* graph1, const QString& name, const QString& caption,
+                      QRect geometry, const QColor& colour, Qt::Alignment alignment) {
+  QLabel* l = form.addLabel(name, caption, insideChart(graph1, geometry), graph1);
+  ombrelle::setTextColor(l, colour);
+  ombrelle::setBackColor(l, ombrelle::colour::white);
+  l->setAlignment(alignment | Qt::AlignTop);
+  l->hide();
+  return l;
+}
+
+}  // namespace cavolde

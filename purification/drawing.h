@@ -1,0 +1,31 @@
+#pragma once
+// Replays a model's drawing plan on a picture box, in pixels.
+#include <QColor>
+#include <QLabel>
+
+#include "canvas.h"
+#include "chart.h"
+#include "form.h"
+
+namespace cavolde {
+
+inline QColor toColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+void draw(ombrelle::Canvas& canvas, const DrawingPlan& plan);
+void draw(ombrelle::Canvas& canvas, const Stroke& stroke);
+
+// The standard sunken border of a picture box that is drawn on.
+void setSunkenBorder(ombrelle::Canvas* canvas);
+// A place given from the inside corner of a bordered picture box, where its drawing starts.
+QRect insideChart(const ombrelle::Canvas* chart, QRect geometry);
+
+// The chart canvas of the column steps: 697 x 385 pixels with a sunken border, drawn in pixels
+// with lines 2 pixels wide, light grey foreground.
+ombrelle::Canvas* addChartCanvas(ombrelle::Form& form);
+// Its fraction legend: a borderless fixed-pitch box under the grid.
+ombrelle::Canvas* addFractionLegend(ombrelle::Form& form, ombrelle::Canvas* graph1);
+// A label on the chart (or the gel), coloured on white, hidden until a run shows it.
+QLabel* addChartLabel(ombrelle::Form& form, ombrelle::Canvas* graph1, const QString& name, const QString& caption,
+                      QRect geometry, const QColor& colour, Qt::Alignment alignment);
+
+}  // namespace cavolde
