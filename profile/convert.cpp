@@ -23,10 +23,16 @@ std::vector<int> valuesFrom(int first, int count) {
 
 constexpr int buttonHeight = 25;
 
+FormLook converterLook(FormLook look) {
+  if (!look.converterCaption.isEmpty()) look.caption = look.converterCaption;
+  return look;
+}
+
 }  // namespace
 
-ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& look)
-    : Form("convert", look.caption), profile_(profile), state_(profile.converter) {
+ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
+    : Form("convert", converterLook(personLook).caption), profile_(profile), state_(profile.converter) {
+  const FormLook look = converterLook(personLook);
   setFontOf(this, "MS Sans Serif", 9.75, true);
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose, false);

@@ -96,6 +96,7 @@ PersonForm::PersonForm(PersonProfile& profile, std::unique_ptr<PersonVariant> va
   connect(Command5, &QPushButton::clicked, this, &PersonForm::Command5_Click);
 
   drawPictures();
+  variant_->arrange(*this);
 }
 
 PersonForm::~PersonForm() {

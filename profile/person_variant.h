@@ -27,6 +27,8 @@ struct FormLook {
   QString title1;  // "Ombrelle", red
   QString title2;  // the subject, blue
   QString title2Name = "Label1";
+  // The unit converter's caption where it is not the person form's.
+  QString converterCaption = QString();
 };
 
 // The window furniture of every form of a program built on the person form: its caption, the logo
@@ -38,6 +40,8 @@ class PersonVariant {
   virtual ~PersonVariant() = default;
 
   virtual FormLook look() const = 0;
+  // Once the form is built: places or hides the controls that this program's design has elsewhere.
+  virtual void arrange(PersonForm& form) { (void)form; }
   // The study buttons, top to bottom, hidden until "Study this person" shows them.
   virtual std::vector<StudyButton> studyButtons() const = 0;
   // Whether the button column carries "Print the results and end" (Command3).
