@@ -1,0 +1,89 @@
+#include "pept6.h"
+
+#include "peptide.h"
+#include "sequence_check.h"
+
+namespace peptide {
+
+namespace colour = ombrelle::colour;
+using navigation::FormId;
+
+pept6::pept6(Module& module)
+    : PeptideForm(module, FormId::Pept6, "pept6", furniture(false), "Picture1", "Label10") {
+  Picture1 = furnished().logo;
+  Label10 = furnished().titles[0];
+
+  Label9 = addLabel("Label9", "", {16, 8, 745, 25});
+  ombrelle::setBackColor(Label9, colour::white);
+
+  const QColor cyan(192, 255, 255);
+  Frame1 = addFrame("Frame1", "Click to enter amino acids", {40, 96, 329, 457}, cyan);
+  for (int k = 1; k <= 8; ++k) {
+    Command[k] = addButton(QString("Command%1").arg(k), entry::kPositionCaptions[k - 1], {16, 48 + 40 * (k - 1), 137, 25},
+                           Frame1);
+    connect(Command[k], &QPushButton::clicked, this, [this, k] { Command_Click(k); });
+  }
+  // In front of the right part of Frame1, each box level with its button.
+  Frame3 = addFrame("Frame3", "", {208, 128, 121, 337}, cyan);
+  for (int k = 1; k <= 8; ++k) {
+    QLabel* box = addLabel(QString("Label%1").arg(k), "", {8, 16 + 40 * (k - 1), 97, 25}, Frame3);
+    ombrelle::setBackColor(box, colour::white);
+    ombrelle::setTextColor(box, colour::blue);
+    ombrelle::setBorder(box, true);
+    box->setAlignment(Qt::AlignCenter);
+    Label[k] = box;
+  }
+
+  Frame2 = addFrame("Frame2", "Choose the code number", {416, 96, 249, 409}, colour::lightYellow);
+  for (int k = 1; k <= 15; ++k) {
+    Option[k] = addOption(QString("Option%1").arg(k), QString::fromStdString(entry::codeNumberText(k)),
+                          {32, 32 + 24 * (k - 1), 80, 20}, Frame2, colour::lightYellow);
+    ombrelle::setTextColor(Option[k], colour::black);
+    Option[k]->onClick = [this, k] { Option_Click(k); };
+  }
+  OK = addButton("OK", "OK", {112, 344, 113, 41}, Frame2);
+  OK->hide();
+  connect(OK, &QPushButton::clicked, this, &pept6::OK_Click);
+  Frame2->hide();
+
+  Ret = addButton("Ret", "Use this peptide", {160, 488, 185, 41});
+  Ret->hide();
+  connect(Ret, &QPushButton::clicked, this, &pept6::Ret_Click);
+
+  addNavigation({512, 552, 592, 648});
+}
+
+void pept6::Form_Load() {
+  counting_ = 0;
+  // The current peptide is given up at once.
+  for (int i = 1; i <= kResidueCount; ++i) state_.seq[i] = 0;
+  Label9->setText(entry::kInstruction);
+}
+
+void pept6::Command_Click(int k) {
+  posit_ = k;
+  for (int n = 1; n <= 15; ++n) Option[n]->clear();
+  OK->hide();
+  Frame2->show();
+}
+
+void pept6::Option_Click(int k) {
+  chosen_ = k;
+  OK->show();
+}
+
+void pept6::OK_Click() {
+  Label[posit_]->setText(QString::fromStdString(entry::codeNumberText(chosen_)));
+  state_.seq[posit_] = chosen_;
+  Frame2->hide();
+  counting_ = entry::filledPositions(state_);
+  if (counting_ == kResidueCount) Ret->show();
+}
+
+void pept6::Ret_Click() {
+  deriveSitesAndCounts(state_);
+  showStudies(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Label9, Ret}) w->hide();
+}
+
+}  // namespace peptide
