@@ -11,4 +11,6 @@ if [ -z "$exe" ]; then
   echo "No program called $program was built." >&2
   exit 1
 fi
-exec "$exe"
+# mutate reads its amino acid pictures from the folder it starts in: they lie beside it.
+cd "$(dirname "$exe")"
+exec "./$(basename "$exe")"

@@ -21,7 +21,7 @@ void Canvas::setBackColor(const QColor& color) {
 void Canvas::setBorder(bool on) {
   setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   setLineWidth(1);
-  ensureImage();
+  if (!image_.isNull()) ensureImage();
 }
 
 void Canvas::useTwips() {
@@ -70,9 +70,15 @@ void Canvas::finishPainting() const { painter_.reset(); }
 
 const QImage& Canvas::image() const {
   finishPainting();
+  // Never drawn on: the image a drawing would have started from, all in the back colour.
+  if (image_.isNull()) const_cast<Canvas*>(this)->ensureImage();
   return image_;
 }
 
+// A canvas gets its image with its first drawing (painter(), screenLine(), image()): most boxes of
+// a form stay empty or hidden for a long while, and images made up front cost start-up time and
+// megabytes. Until then the canvas shows its back colour, which is all the image would hold; an
+// image that exists follows the canvas's size.
 void Canvas::ensureImage() {
   const QSize s = contentsRect().size().expandedTo(QSize(1, 1));
   if (image_.size() == s) return;
@@ -87,9 +93,9 @@ void Canvas::ensureImage() {
 }
 
 void Canvas::cls() {
-  ensureImage();
+  if (!image_.isNull()) ensureImage();
   finishPainting();
-  image_.fill(back_);
+  if (!image_.isNull()) image_.fill(back_);
   if (!screen_.isNull()) screen_.fill(Qt::transparent);
   penX_ = penY_ = 0;
   text_.clear();
@@ -273,13 +279,13 @@ void Canvas::paintEvent(QPaintEvent* event) {
   const QRect r = contentsRect();
   p.fillRect(r, back_);
   finishPainting();
-  p.drawImage(r.topLeft(), image_);
+  if (!image_.isNull()) p.drawImage(r.topLeft(), image_);
   if (!screen_.isNull()) p.drawImage(r.topLeft(), screen_);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  ensureImage();
+  if (!image_.isNull()) ensureImage();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

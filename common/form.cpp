@@ -4,7 +4,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include "program.h"
@@ -236,11 +238,24 @@ OptionButton* Form::addOption(const QString& name, const QString& caption, QRect
   return o;
 }
 
+// The suite's bitmap, decoded once per run for every form that shows it. It is read as the PNG it
+// is: left to guess, the reader would load every image plugin to ask whether it knows the file.
+static QPixmap suiteLogo() {
+  static const QString key = QStringLiteral("ombrelle-logo");
+  QPixmap logo;
+  if (QPixmapCache::find(key, &logo)) return logo;
+  QImageReader reader(QStringLiteral(":/ombrelle/logo.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  logo = QPixmap::fromImage(reader.read());
+  QPixmapCache::insert(key, logo);
+  return logo;
+}
+
 QLabel* Form::addLogo(const QString& name, QPoint topLeft) {
   auto* l = new QLabel(this);
   l->setObjectName(name);
   l->setGeometry(QRect(topLeft, QSize(169, 105)));
-  l->setPixmap(QPixmap(":/ombrelle/logo.png"));
+  l->setPixmap(suiteLogo());
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->setAccessibleName("Ombrelle logo");
   return l;

@@ -1,0 +1,166 @@
+#include "form2.h"
+
+#include "colony_pictures.h"
+#include "form3.h"
+#include "mutate_program.h"
+#include "plates.h"
+#include "program.h"
+
+namespace mutation {
+
+using ombrelle::Program;
+
+namespace {
+
+// A colony's box; a screen reader names it by its colony and plate, and says what it shows.
+ombrelle::PictureBox* addColonyBox(ombrelle::Form& form, const QString& name, const QString& spoken,
+                                   ColonyPicture picture) {
+  auto* box = new ombrelle::PictureBox(&form);
+  box->setObjectName(name);
+  box->setAccessibleName(spoken);
+  box->resize(kColonyWidth, kColonyHeight);
+  box->setPicture(colonyBitmap(picture), colonyDescription(picture));
+  box->hide();
+  return box;
+}
+
+QLabel* addPlateLabel(ombrelle::Form& form, const char* name, const char* caption, QRect at) {
+  QLabel* label = form.addLabel(name, caption, at);
+  ombrelle::setBackColor(label, ombrelle::colour::lightYellow);
+  ombrelle::setTextColor(label, ombrelle::colour::red);
+  ombrelle::setBorder(label, true);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+Form2::Form2(State& state, const Edition& edition)
+    : Form("Form2", furnitureOfLaterForms(), "logo", {"Label1"}), state_(state), edition_(edition) {
+  useFormFont(this);
+  setDesignOrigin({8, -32});
+  logo = furnished().logo;
+  Label1 = furnished().titles[0];
+  Shape1 = ombrelle::addShape(this, "Shape1", ombrelle::Shape::Kind::Rectangle, {8, -32, 1024, 768});
+  Shape1->setBorderWidth(3);
+  ombrelle::sendToBack(Shape1);
+
+  Shape2 = ombrelle::addShape(this, "Shape2", ombrelle::Shape::Kind::Circle, {0, 90, 401, 353});
+  Shape2->setBorderWidth(2);
+  Label2 = addPlateLabel(*this, "Label2", "supplemented medium", {88, 56, 233, 25});
+  Shape3 = ombrelle::addShape(this, "Shape3", ombrelle::Shape::Kind::Circle, {392, 90, 401, 353});
+  Shape3->setBorderWidth(2);
+  Shape3->hide();
+  Label3 = addPlateLabel(*this, "Label3", "minimal medium", {464, 56, 233, 25});
+  Label3->hide();
+
+  for (int k = 1; k <= kStrains; ++k) {
+    const QString supplemented = QString("colony %1").arg(k);
+    const QString minimal = QString("colony %1 on minimal medium").arg(k);
+    colony[k] = addColonyBox(*this, QString("Picture%1").arg(k), supplemented, ColonyPicture::Full);
+    colony[k]->setClickable(true);
+    connect(colony[k], &ombrelle::Canvas::clicked, this, [this, k] { Picture_Click(k); });
+    circled[k] = addColonyBox(*this, QString("Picture%1a").arg(k), supplemented, ColonyPicture::Circled);
+    fullReplica[k] = addColonyBox(*this, QString("Picture%1").arg(k + 10), minimal, ColonyPicture::Full);
+    smallReplica[k] = addColonyBox(*this, QString("Picture%1a").arg(k + 10), minimal, ColonyPicture::Small);
+    emptyRing[k] = addColonyBox(*this, QString("Picture%1b").arg(k + 10), minimal, ColonyPicture::EmptyRing);
+  }
+
+  Picture22 = addCanvas("Picture22", {32, 464, 361, 41});
+  Picture22->setBorder(false);
+  Picture22->setForeColor(ombrelle::colour::red);
+  Picture22->hide();
+  Picture23 = addCanvas("Picture23", {32, 520, 361, 49});
+  Picture23->setBorder(false);
+  ombrelle::setFontOf(Picture23, "MS Sans Serif", 12, true);
+  Picture23->hide();
+
+  sequence = addButton("sequence", "sequence the exon in this colony", kUpperButton);
+  sequence->hide();
+  connect(sequence, &QPushButton::clicked, this, &Form2::sequence_Click);
+  blot = addButton("blot", "blot colonies onto minimal medium", kLowerButton);
+  connect(blot, &QPushButton::clicked, this, &Form2::blot_Click);
+  blot->setFocus();  // the plate's first step, rather than the first colony
+  end = addButton("end", "End", kEndButton);
+  connect(end, &QPushButton::clicked, this, &Form2::end_Click);
+}
+
+void Form2::Form_Load() {
+  const auto places = placeColonies(Program::get().random());
+  for (int k = 1; k <= kStrains; ++k) {
+    const Place at = places[k];
+    const Place replica = replicaPlace(at);
+    colony[k]->move(at.left, at.top);
+    fullReplica[k]->move(replica.left, replica.top);
+    smallReplica[k]->move(replica.left, replica.top);
+    emptyRing[k]->move(replica.left, replica.top);
+    colony[k]->show();
+    circled[k]->move(at.left, at.top);
+  }
+}
+
+void Form2::blot_Click() {
+  blot->hide();
+  Shape3->show();
+  Label3->show();
+  for (int k = 1; k <= kStrains; ++k) {
+    switch (growthOf(state_.mutants[k].activity)) {
+      case Growth::None: emptyRing[k]->show(); break;
+      case Growth::Small: smallReplica[k]->show(); break;
+      case Growth::Full: fullReplica[k]->show(); break;
+    }
+  }
+  for (const PrintLine& line : blotInstruction()) Picture22->print(line);
+  Picture22->show();
+  focusNextStep();
+}
+
+void Form2::Picture_Click(int k) {
+  circled[k]->show();
+  colony[k]->hide();
+  state_.colonyno = k;
+  Picture23->cls();
+  Picture23->print(selectedColonyLine(state_.colonyno));
+  Picture23->show();
+  sequence->show();
+  sequence->setFocus();
+}
+
+void Form2::sequence_Click() {
+  form3_ = new form3(state_, edition_, *this);
+  form3_->showForm();
+  hide();
+  Picture23->cls();
+  Picture23->hide();
+  Picture22->show();
+  sequence->hide();
+  focusNextStep();
+}
+
+void Form2::focusNextStep() {
+  // For the keyboard: blotting if it is still to do, else the first colony still to choose.
+  if (!blot->isHidden()) {
+    blot->setFocus();
+    return;
+  }
+  for (int k = 1; k <= kStrains; ++k) {
+    if (!colony[k]->isHidden()) {
+      colony[k]->setFocus();
+      return;
+    }
+  }
+  end->setFocus();
+}
+
+void Form2::bringForward() {
+  QWidget* current = form3_ && form3_->isVisible() ? static_cast<QWidget*>(form3_.data()) : this;
+  ombrelle::showMaximised(current);
+  current->raise();
+  current->activateWindow();
+}
+
+form3* Form2::strainForm() const { return form3_; }
+
+void Form2::end_Click() { Program::get().end(); }
+
+}  // namespace mutation
