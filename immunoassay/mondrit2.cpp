@@ -1,0 +1,110 @@
+#include "mondrit2.h"
+
+#include "program.h"
+#include "screening.h"
+
+namespace mondrit {
+
+namespace colour = ombrelle::colour;
+
+mondrit2::mondrit2(State& state)
+    : ExperimentForm({"mondrit2", "Picture1", "Label16", "Picture3", {840, 176}}, Experiment::Screen, state) {
+  Frame1 = addChoiceFrame("Frame1", " Select an antiserum to test", {448, 312, 233, 329});
+  for (int k = 1; k <= 8; ++k) {
+    Option[k] = addOption(QString("Option%1").arg(k), QString("no %1").arg(k), {32, 32 + 32 * (k - 1), 67, 20}, Frame1,
+                          colour::lightYellow);
+    Option[k]->onClick = [this, k] { Option_Click(k); };
+  }
+  testthis = addButton("testthis", "OK", {112, 288, 100, 33}, Frame1);
+  another = addButton("another", "Test another antiserum", {712, 312, 297, 33});
+  savethese = addButton("savethese", "Save these results to print", {712, 352, 297, 33});
+  testthis->hide();
+  another->hide();
+  savethese->hide();
+  connect(testthis, &QPushButton::clicked, this, &mondrit2::testthis_Click);
+  connect(another, &QPushButton::clicked, this, &mondrit2::another_Click);
+  connect(savethese, &QPushButton::clicked, this, &mondrit2::savethese_Click);
+
+  Picture2 = addResultBox("Picture2", {152, 16, 449, 25}, QColor(0, 128, 0));
+  res1 = addResultBox("res1", {24, 40, 129, 217}, colour::black);
+  res2 = addResultBox("res2", {152, 40, 225, 217}, colour::red);
+  res3 = addResultBox("res3", {376, 40, 225, 217}, colour::blue);
+
+  graph1 = addGraph("graph1", {8, 264, 697, 433});
+  Label1 = addGraphLabel("Label1", "", graph1, 0, 240);
+  Label3 = addGraphLabel("Label3", "", graph1, 0, 2640);
+  Label2 = addGraphLabel("Label2", "", graph1, 0, 5280);
+  Label4 = addGraphLabel("Label4", "", graph1, 9120, 120, QColor(0, 128, 0));
+  ombrelle::setBorder(Label4, true);
+  Label5 = addGraphLabel("Label5", " ---- radioactive tracer alone", graph1, 6840, 720, colour::red);
+  Label6 = addGraphLabel("Label6", " ----  + saturating oestradiol", graph1, 6840, 1080, colour::blue);
+  Label5->hide();
+  Label6->hide();
+  Label7 = addGraphLabel("Label7", "^ dilution 1:100", graph1, 600, 5640);
+  Label8 = addGraphLabel("Label8", "^ dilution 1:1000", graph1, 3720, 5640);
+  Label9 = addGraphLabel("Label9", "^ dilution 1:10000", graph1, 6840, 5640);
+  keyboardOrder({Option[1], Option[2], Option[3], Option[4], Option[5], Option[6], Option[7], Option[8], testthis,
+                 another, savethese});
+}
+
+void mondrit2::Form_Load() {
+  testthis->hide();
+  another->hide();
+  for (int k = 1; k <= 8; ++k) Option[k]->clear();
+  Frame1->show();
+  graph1->hide();
+}
+
+void mondrit2::Option_Click(int number) {
+  antiserum = number;
+  testthis->show();
+}
+
+void mondrit2::testthis_Click() {
+  ombrelle::BusyCursor busy;
+  testthis->hide();
+  Frame1->hide();
+  const screening::Run run = screening::run(state_, antiserum, ombrelle::Program::get().random());
+  printBox(res1, run.dilutions);
+  res1->show();
+  printBox(Picture2, run.explanation);
+  Picture2->show();
+  graph1->cls();
+  graph1->show();
+  setHeading(Label4, run.title);
+  Label1->setText(" 100% bound");
+  Label2->setText("     0% bound");
+  Label3->setText("  50%");
+  for (QLabel* l : {Label1, Label2, Label3}) l->adjustSize();
+  printBox(res2, run.tracerCounts);
+  res2->show();
+  printBox(res3, run.saturatedCounts);
+  res3->show();
+  drawPlan(graph1, run.graph);
+  Label5->show();
+  Label6->show();
+  another->show();
+  savethese->show();
+  // The keyboard goes on from the next step, which loses nothing.
+  savethese->setFocus();
+  saveMessage->hide();
+}
+
+void mondrit2::another_Click() {
+  for (int k = 1; k <= 8; ++k) Option[k]->clear();
+  another->hide();
+  Frame1->show();
+  for (ombrelle::Canvas* box : {res1, res2, res3, Picture2}) {
+    box->cls();
+    box->hide();
+  }
+  graph1->cls();
+  graph1->hide();
+  savethese->hide();
+  Option[1]->setFocus();
+  saveMessage->hide();
+}
+
+void mondrit2::savethese_Click() { save(savethese, screening::block(state_, antiserum), another); }
+
+}  // namespace mondrit

@@ -1,0 +1,11 @@
+#pragma once
+// The structural formula of oestradiol that stands on every Mondrit form: the four fused rings,
+// the phenolic ring drawn aromatic, the 3- and 17-hydroxyl groups and the 13-methyl group, in
+// black on pale yellow, 176 x 120 pixels.
+#include <QImage>
+
+namespace mondrit {
+
+QImage oestradiolFormula();
+
+}  // namespace mondrit
