@@ -152,7 +152,11 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
   p.drawLine(start, end);
   penX_ = end.x();
   penY_ = end.y();
-  // Only the segment's own rectangle is repainted: a trace drawn step by step repaints little.
+  updateSegment(start, end);
+}
+
+// Only a segment's own rectangle is repainted: a trace drawn step by step repaints little.
+void Canvas::updateSegment(QPointF start, QPointF end) {
   const int margin = drawWidth_ + 1;
   const QRect changed =
       QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(
@@ -176,11 +180,7 @@ void Canvas::screenLine(double x1, double y1, double x2, double y2, const QColor
   }
   penX_ = end.x();
   penY_ = end.y();
-  const int margin = drawWidth_ + 1;
-  const QRect changed =
-      QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(
-          QRect(QPoint(0, 0), screen_.size()));
-  update(changed.translated(contentsRect().topLeft()));
+  updateSegment(start, end);
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color, bool filled) {

@@ -95,6 +95,7 @@ class Canvas : public QFrame {
   double fromPixelsX(double px) const;
   double fromPixelsY(double py) const;
   void ensureImage();
+  void updateSegment(QPointF start, QPointF end);
   QPainter& painter();
   void finishPainting() const;
   void newTextLine();

@@ -25,6 +25,7 @@
 #include "program.h"
 #include "results_file.h"
 #include "seeded_random.h"
+#include "timers.h"
 #include "trail.h"
 
 namespace exerciser {
@@ -333,6 +334,7 @@ void Monkey::teardown(std::shared_ptr<void>& state, const std::string& temp) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   state.reset();
   ombrelle::Program::get().reset();
+  ombrelle::setProgramClock(nullptr);
   std::error_code ec;
   std::filesystem::remove_all(temp, ec);
 }
@@ -372,6 +374,10 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   ombrelle::Program& program = ombrelle::Program::get();
   program.reset();
   program.setName(adapter_.name);
+  // Timers and paced runs wait on the episode's own clock: time passes only while the student
+  // watches, so a seed replays the same run and an eight-second trace costs no real time.
+  auto clock = std::make_shared<ombrelle::VirtualClock>();
+  ombrelle::setProgramClock(clock);
   auto prompt = std::make_shared<HostilePrompt>(rng(), adapter_.boundaryAnswers, options_.maxPromptsPerAction);
   program.setPrompt(prompt);
   program.setRandom(std::make_shared<SeededRandom>(rng()));
@@ -449,6 +455,14 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
         if (c->window() == window && c->clickable()) summary.controls.insert(nameOf(window) + "/" + nameOf(c));
     }
     ++summary.actions;
+    // A run or an animation under way: now and then (always, when nothing can be clicked) the
+    // student watches it for a while.
+    if (!clock->idle() && (targets.empty() || std::uniform_int_distribution<int>(0, 9)(rng) < 3)) {
+      static constexpr double kWatchMs[] = {50, 250, 1000, 2000};
+      const double ms = kWatchMs[std::uniform_int_distribution<int>(0, 3)(rng)];
+      act("watch for " + std::to_string(static_cast<int>(ms)) + " ms", [&] { clock->advance(ms); });
+      continue;
+    }
     const int roll = std::uniform_int_distribution<int>(0, 999)(rng);
     if (targets.empty() && roll >= 500) {
       // Nothing to click: a paced run may have disabled everything; a student waits a moment.
