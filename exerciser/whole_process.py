@@ -6,6 +6,7 @@ action, prompts answered in their text field), and ended by one of its endings. 
 exit with status 0, never by a signal, and leave its results file (and, when it printed, its PDF).
 
   whole_process.py --list PROGRAM                 the program's episodes, one a line
+  whole_process.py --dump EXECUTABLE              the controls a screen reader finds on its first form
   whole_process.py PROGRAM EXECUTABLE [EPISODE...] runs those episodes (all when none is named)
 
 Exit status: 0 when every episode held, 1 when one failed, 77 when a tool it needs is missing
@@ -21,14 +22,16 @@ import time
 
 STEP_WAIT = 15.0  # seconds a control may take to appear (sanitizer builds start slowly)
 EXIT_WAIT = 15.0  # seconds the process may take to end after its ending
+CLOSE_AGAIN = 2.0  # seconds after which an unanswered close box is clicked again
 
 
 # --- The episodes -----------------------------------------------------------------------------
 # A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window]) an
 # option button; ("answer", text or None) the input prompt: text typed in its field (None keeps the
-# default), then OK; ("notice",) OK on a notice; ("close", window) the window's close box; ("saved",)
-# waits until the results file holds what was saved. Windows are named by their captions. The last
-# step ends the program.
+# default), then OK; ("notice",) OK on a notice; ("close", window) the window's close box (None: the
+# window in front); ("saved",) waits until the results file holds what was saved; ("gone", caption)
+# waits until no control of that caption shows (a run under way hides its button). Windows are named
+# by their captions. The last step ends the program.
 
 ENZYME_START = "Ombrelle: Enzyme Assay."
 ENZYME_MAIN = "Ombrelle:  Enzyme Assay."
@@ -45,6 +48,28 @@ QUORVEL = "Ombrelle: Energy balance."
 QUORVEL_WEEK = [("choose", "Joules"), ("press", "OK"), ("press", "Choose a person to study"),
                 ("press", "Study this person"), ("press", "Vary food intake"), ("choose", "20% under-feeding"),
                 ("press", "OK")]
+
+SIDRANE = "Ombrelle:  Nitrogen balance."
+SIDRANE_WEEK = [("press", "Study this person"), ("press", "Essential amino acids"), ("choose", "Glycine"),
+                ("press", "OK")]
+
+MONDRIT = "Ombrelle : Radio-immunoassay."
+MONDRIT_SCREENING = [("press", "Screen antisera for oestradiol binding"), ("choose", "no 1"), ("press", "OK")]
+
+BRENNICK = "Ombrelle : Oxidative phosphorylation."
+BRENNICK_SET_UP = [("press", "Set  incubation conditions"), ("choose", "malate"), ("choose", "500 nmol"),
+                   ("choose", "oligomycin"), ("choose", "plus dinotrophenol")]
+# The trace runs for eight seconds; the end button comes back when it is drawn.
+BRENNICK_RUN = BRENNICK_SET_UP + [("press", "Perform the incubation"), ("press", "Save these results to print"),
+                                  ("saved",), ("press", "end")]
+
+MUTATE = "Ombrelle: Mutations in an exon."
+CAVOLDE = "Ombrelle: Enzyme purification."
+PEPTIDE = "Ombrelle:  Peptide sequence."
+TARNWELL = "Electron transport and oxidative phosphorylation"
+
+# The programs that keep a results file (the others save nothing).
+KEEP_RESULTS = {"Enzyme", "Urea", "Quorvel", "Sidrane", "Mondrit", "Brennick"}
 
 EPISODES = {
     "Enzyme": {
@@ -69,6 +94,54 @@ EPISODES = {
         "closebox-study-form": QUORVEL_WEEK + [("close", QUORVEL)],
         "print-and-end": QUORVEL_WEEK + [("press", "Print the results and end"), ("answer", "A Student"),
                                          ("notice",)],
+    },
+    "Sidrane": {
+        "end-without-printing": [("press", "End without printing")],
+        "closebox-start-form": [("close", SIDRANE)],
+        "end-without-printing-study-form": SIDRANE_WEEK + [("press", "End without printing")],
+        "closebox-study-form": SIDRANE_WEEK + [("close", None)],
+    },
+    "Mondrit": {
+        "end-without-printing": [("press", "END without printing the results")],
+        "closebox-start-form": [("close", MONDRIT)],
+        "closebox-screening": MONDRIT_SCREENING + [("close", None)],
+        "print-and-end": MONDRIT_SCREENING + [("press", "Save these results to print"), ("saved",),
+                                              ("press", "Print the results and end"), ("answer", "A Student"),
+                                              ("notice",)],
+    },
+    "Brennick": {
+        "closebox-start-form": [("close", BRENNICK)],
+        "closebox-during-the-trace": BRENNICK_SET_UP + [("press", "Perform the incubation"),
+                                                        ("gone", "Perform the incubation"), ("close", BRENNICK)],
+        "end-without-printing": BRENNICK_RUN + [("press", "end without printing the results")],
+        "print-and-end": BRENNICK_RUN + [("press", "print the results and end"), ("answer", "A Student"),
+                                         ("notice",)],
+    },
+    "mutate": {
+        "end": [("press", "End")],
+        "closebox-start-form": [("close", MUTATE)],
+        "closebox-during-the-quiz": [("press", "sequence the exon"), ("choose", "Ala"), ("close", None)],
+    },
+    "Pelloric": {
+        "end": [("press", "End")],
+        "closebox-start-form": [("close", MUTATE)],
+        "closebox-during-the-quiz": [("press", "sequence the exon"), ("choose", "Ala"), ("close", None)],
+    },
+    "Cavolde": {
+        "end": [("press", "End")],
+        "closebox-start-form": [("close", CAVOLDE)],
+        "closebox-fractionation": [("press", "ammonium sulphate fractionation"), ("close", None)],
+    },
+    "Peptide": {
+        "end": [("press", "END")],
+        "closebox-start-form": [("close", PEPTIDE)],
+        "closebox-next-form": [("press", "Select a new peptide"), ("press", "Continue"), ("close", None)],
+    },
+    "Tarnwell": {
+        "end": [("press", "end")],
+        "closebox": [("close", TARNWELL)],
+        "end-during-the-animation": [("press", "normal"), ("press", "end")],
+        "closebox-during-the-animation": [("press", "normal"), ("gone", "normal"), ("close", TARNWELL)],
     },
 }
 
@@ -189,7 +262,8 @@ def describe(status):
 
 # --- The close box ----------------------------------------------------------------------------
 def close_box(display_name, caption):
-    """What a window manager's close box sends: WM_DELETE_WINDOW to the window of this caption."""
+    """What a window manager's close box sends: WM_DELETE_WINDOW to the window of this caption (the
+    one in front when several have it), or to the window in front when caption is None."""
     from Xlib import X, display as xdisplay, protocol
     d = xdisplay.Display(display_name)
     try:
@@ -199,7 +273,9 @@ def close_box(display_name, caption):
         targets = []
         for w in root.query_tree().children:  # bottom to top
             try:
-                if w.get_attributes().map_state == X.IsViewable and (w.get_wm_name() or "").strip() == caption:
+                name = w.get_wm_name()
+                if w.get_attributes().map_state == X.IsViewable and name is not None and \
+                        (caption is None or name.strip() == caption):
                     targets.append(w)
             except Exception:
                 pass
@@ -267,7 +343,9 @@ class Session:
 
 
 def run_episode(session, program, executable, episode):
+    """Runs one episode; returns remarks that are no failure."""
     steps = EPISODES[program][episode]
+    notes = []
     work = tempfile.mkdtemp(dir=session.folder, prefix=episode + "-")
     pdf = os.path.join(work, "printout.pdf")
     env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
@@ -316,24 +394,41 @@ def run_episode(session, program, executable, episode):
                 wait_for("the saved block in the results file",
                          lambda: os.path.exists(results) and os.path.getsize(results) > 0, process)
             elif kind == "close":
-                wait_for(f"the window \"{step[1]}\"", lambda: close_box(session.display, step[1]), process)
+                wait_for(f"the window \"{step[1] or 'in front'}\"", lambda: close_box(session.display, step[1]), process)
+            elif kind == "gone":
+                wait_for(f"\"{step[1]}\" to go", lambda: not at.search(ROLES["press"] | ROLES["choose"], step[1]),
+                         process)
             else:
                 raise Failure(f"{where}: no such step")
             if number < len(steps):
                 time.sleep(0.05)
+        if steps[-1][0] == "close":
+            # Now and then Qt's X connection misses a close message (an empty Qt window misses one
+            # too, more often on a loaded machine); the student clicks the close box again.
+            clicks = 1
+            deadline = time.monotonic() + EXIT_WAIT
+            while time.monotonic() < deadline:
+                try:
+                    process.wait(timeout=CLOSE_AGAIN)
+                    break
+                except subprocess.TimeoutExpired:
+                    close_box(session.display, steps[-1][1])
+                    clicks += 1
+            if clicks > 1:
+                notes.append(f"the close box was clicked {clicks} times")
         try:
             process.wait(timeout=EXIT_WAIT)
         except subprocess.TimeoutExpired:
             raise Failure(f"the program did not end within {EXIT_WAIT:.0f} s of its ending")
         if process.returncode != 0:
             raise Failure(f"the program ended with {describe(process.returncode)}")
-        results = os.path.join(work, "simout.txt")
-        if not os.path.exists(results):
+        if program in KEEP_RESULTS and not os.path.exists(os.path.join(work, "simout.txt")):
             raise Failure("the results file was not made")
         if episode.startswith("print"):
             with open(pdf, "rb") as f:
                 if f.read(5) != b"%PDF-":
                     raise Failure("the printout is not a PDF")
+        return notes
     except Exception as e:
         showing = ""
         if process.poll() is None and at is not None and at.app is not None:
@@ -375,7 +470,38 @@ def missing_tools():
     return missing
 
 
+def dump(executable):
+    """Starts the program with the bridge on and prints what a screen reader finds in its windows:
+    the role and caption of every control showing, for writing a program's episodes."""
+    session = Session()
+    work = tempfile.mkdtemp(dir=session.folder)
+    env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TEMP=work)
+    process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work)
+    try:
+        at = Accessibility(session.a11y_address, process.pid)
+        wait_for("the program on the accessibility bus", at.find_application, process)
+        wait_for("the program's first window", at.windows, process)
+        time.sleep(0.5)
+
+        def walk(node, depth):
+            if not at.usable(node):
+                return
+            print("  " * depth + f"{at.role(node)} \"{at.name(node)}\"")
+            for child in at.children(node):
+                walk(child, depth + 1)
+
+        for w in at.windows():
+            walk(w, 0)
+    finally:
+        process.kill()
+        process.wait()
+        session.close()
+    return 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--dump":
+        return dump(os.path.realpath(argv[2]))
     if len(argv) == 3 and argv[1] == "--list":
         for name in EPISODES.get(argv[2], {}):
             print(name)
@@ -398,8 +524,9 @@ def main(argv):
         for name in chosen:
             start = time.monotonic()
             try:
-                run_episode(session, program, executable, name)
-                print(f"{program} {name}: exited 0 ({time.monotonic() - start:.1f} s)", flush=True)
+                notes = run_episode(session, program, executable, name)
+                print(f"{program} {name}: exited 0 ({time.monotonic() - start:.1f} s)" +
+                      "".join(f"; {n}" for n in notes), flush=True)
             except Failure as e:
                 failed += 1
                 print(f"{program} {name}: FAILED: {e}", flush=True)
