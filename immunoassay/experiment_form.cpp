@@ -1,6 +1,7 @@
 #include "experiment_form.h"
 
 #include <QFontMetrics>
+#include <tuple>
 
 #include "mondrit_program.h"
 #include "oestradiol_formula.h"
@@ -16,8 +17,30 @@ namespace {
 QColor qcolour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 constexpr int kTwipsPerPixel = 15;
+constexpr int kOptionStep = 32;  // pixels from one option of a frame to the next
+constexpr int kSaveTop = 352;
+
+QString antiserumCaption(int number) { return QString("no %1").arg(number); }
+QString dilutionCaption(int number) { return QString("1:%1").arg(dilutionOfOption(number)); }
+
+// Frame2: the dilutions of Option9 to Option22, and its OK button Command4.
+OptionFrame dilutionFrame() {
+  return {"Frame2",
+          " Select the antiserum dilution ",
+          {416, 216, 281, 529},
+          {9, 22, {16, 32, 133, 20}, dilutionCaption},
+          {"Command4", "OK", {168, 480, 98, 33}}};
+}
 
 }  // namespace
+
+OptionFrame antiserumFrame(const char* name, int left, const char* ok, int okWidth) {
+  return {name,
+          " Select an antiserum to test",
+          {left, 312, 233, 329},
+          {1, 8, {32, 32, 67, 20}, antiserumCaption},
+          {ok, "OK", {112, 288, okWidth, 33}}};
+}
 
 ExperimentForm::ExperimentForm(const FormNames& names, Experiment own, State& state)
     : Form(names.form, furniture(), names.logo, {names.title}), state_(state) {
@@ -102,28 +125,121 @@ void ExperimentForm::setHeading(QLabel* heading, const std::string& text) {
   heading->move(std::max(0, right - heading->width()), heading->y());
 }
 
-QGroupBox* ExperimentForm::addChoiceFrame(const QString& name, const QString& caption, QRect geometry) {
-  return addFrame(name, caption, geometry, colour::lightYellow);
+std::pair<QGroupBox*, QPushButton*> ExperimentForm::addOptionFrame(const OptionFrame& frame) {
+  QGroupBox* box = addFrame(frame.name, frame.caption, frame.place, colour::lightYellow);
+  const OptionFrame::Options& options = frame.options;
+  if (Option.size() <= static_cast<size_t>(options.last)) Option.resize(static_cast<size_t>(options.last) + 1, nullptr);
+  for (int k = options.first; k <= options.last; ++k) {
+    const QRect place = options.firstPlace.translated(0, kOptionStep * (k - options.first));
+    ombrelle::OptionButton* option =
+        addOption(QString("Option%1").arg(k), options.caption(k), place, box, colour::lightYellow);
+    option->onClick = [this, k] { Option_Click(k); };
+    Option[static_cast<size_t>(k)] = option;
+    choices_.push_back(option);
+  }
+  QPushButton* ok = addButton(frame.ok.name, frame.ok.caption, frame.ok.place, box);
+  ok->hide();
+  choices_.push_back(ok);
+  return {box, ok};
 }
 
-void ExperimentForm::keyboardOrder(const std::vector<QWidget*>& own) {
-  std::vector<QWidget*> chain = own;
+void ExperimentForm::addRunButtons(const QString& anotherCaption, int anotherTop) {
+  auto makeAnother = [&] { another = addButton("another", anotherCaption, {712, anotherTop, 297, 33}); };
+  if (anotherTop < kSaveTop) makeAnother();
+  savethese = addButton("savethese", "Save these results to print", {712, kSaveTop, 297, 33});
+  if (!another) makeAnother();
+  another->hide();
+  savethese->hide();
+  connect(another, &QPushButton::clicked, this, &ExperimentForm::another_Click);
+  connect(savethese, &QPushButton::clicked, this, &ExperimentForm::savethese_Click);
+}
+
+void ExperimentForm::keyboardOrder() {
+  std::vector<QWidget*> chain = choices_;
+  if (another->y() < savethese->y())
+    chain.insert(chain.end(), {another, savethese});
+  else
+    chain.insert(chain.end(), {savethese, another});
   for (QWidget* w : {screen, specificity, characterise, Command1, quitbutton, yesprint})
     if (w) chain.push_back(w);
   for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
-  if (!own.empty()) own.front()->setFocus();
+  chain.front()->setFocus();
 }
 
-void ExperimentForm::save(QPushButton* button, const std::vector<std::string>& lines, QWidget* next) {
-  const bool hadFocus = button->hasFocus();
-  if (!ombrelle::saveResults(button, lines, [this](const std::string& m) { saveMessage->showMessage(m, 1); })) return;
+void ExperimentForm::clearChoices() {
+  for (ombrelle::OptionButton* option : Option)
+    if (option) option->clear();
+}
+
+void ExperimentForm::offerRunButtons() {
+  another->show();
+  savethese->show();
+  // The keyboard goes on from the next step, which loses nothing.
+  savethese->setFocus();
   saveMessage->hide();
-  if (hadFocus && next) next->setFocus();
+}
+
+void ExperimentForm::save(const std::vector<std::string>& lines) {
+  const bool hadFocus = savethese->hasFocus();
+  if (!ombrelle::saveResults(savethese, lines, [this](const std::string& m) { saveMessage->showMessage(m, 1); }))
+    return;
+  saveMessage->hide();
+  if (hadFocus) another->setFocus();
+}
+
+void ExperimentForm::clearAndHide(std::initializer_list<ombrelle::Canvas*> boxes) {
+  for (ombrelle::Canvas* box : boxes) {
+    box->cls();
+    box->hide();
+  }
+}
+
+void ExperimentForm::showGraph(ombrelle::Canvas* graph, QLabel* heading, const std::string& text) {
+  graph->cls();
+  graph->show();
+  setHeading(heading, text);
+}
+
+void ExperimentForm::markAxis(QLabel* top, const std::string& topText, QLabel* foot) {
+  top->setText(QString::fromStdString(topText));
+  foot->setText(" 0 bound ");
+  top->adjustSize();
+  foot->adjustSize();
+}
+
+void DilutionExperimentForm::addAntiserumAndDilutionFrames(int antiserumLeft) {
+  std::tie(Frame3, Command5) = addOptionFrame(antiserumFrame("Frame3", antiserumLeft, "Command5", 97));
+  std::tie(Frame2, Command4) = addOptionFrame(dilutionFrame());
+  Frame2->hide();
+  connect(Command5, &QPushButton::clicked, this, &DilutionExperimentForm::Command5_Click);
+  connect(Command4, &QPushButton::clicked, this, &DilutionExperimentForm::Command4_Click);
+}
+
+void DilutionExperimentForm::Command5_Click() {
+  Frame3->hide();
+  Command5->hide();
+  Frame2->show();
+  Option[9]->setFocus();
+}
+
+void DilutionExperimentForm::Option_Click(int number) {
+  if (number <= 8) {
+    antiserum = number;
+    Command5->show();
+  } else {
+    dilution = dilutionOfOption(number);
+    Command4->show();
+  }
 }
 
 void printBox(ombrelle::Canvas* box, const BoxLines& lines) {
   box->cls();
   ombrelle::printInto(*box, lines);
+}
+
+void showBox(ombrelle::Canvas* box, const BoxLines& lines) {
+  printBox(box, lines);
+  box->show();
 }
 
 void drawPlan(ombrelle::Canvas* graph, const GraphPlan& plan) {

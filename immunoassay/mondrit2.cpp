@@ -1,5 +1,7 @@
 #include "mondrit2.h"
 
+#include <tuple>
+
 #include "program.h"
 #include "screening.h"
 
@@ -9,21 +11,9 @@ namespace colour = ombrelle::colour;
 
 mondrit2::mondrit2(State& state)
     : ExperimentForm({"mondrit2", "Picture1", "Label16", "Picture3", {840, 176}}, Experiment::Screen, state) {
-  Frame1 = addChoiceFrame("Frame1", " Select an antiserum to test", {448, 312, 233, 329});
-  for (int k = 1; k <= 8; ++k) {
-    Option[k] = addOption(QString("Option%1").arg(k), QString("no %1").arg(k), {32, 32 + 32 * (k - 1), 67, 20}, Frame1,
-                          colour::lightYellow);
-    Option[k]->onClick = [this, k] { Option_Click(k); };
-  }
-  testthis = addButton("testthis", "OK", {112, 288, 100, 33}, Frame1);
-  another = addButton("another", "Test another antiserum", {712, 312, 297, 33});
-  savethese = addButton("savethese", "Save these results to print", {712, 352, 297, 33});
-  testthis->hide();
-  another->hide();
-  savethese->hide();
+  std::tie(Frame1, testthis) = addOptionFrame(antiserumFrame("Frame1", 448, "testthis", 100));
   connect(testthis, &QPushButton::clicked, this, &mondrit2::testthis_Click);
-  connect(another, &QPushButton::clicked, this, &mondrit2::another_Click);
-  connect(savethese, &QPushButton::clicked, this, &mondrit2::savethese_Click);
+  addRunButtons("Test another antiserum", 312);
 
   Picture2 = addResultBox("Picture2", {152, 16, 449, 25}, QColor(0, 128, 0));
   res1 = addResultBox("res1", {24, 40, 129, 217}, colour::black);
@@ -43,14 +33,13 @@ mondrit2::mondrit2(State& state)
   Label7 = addGraphLabel("Label7", "^ dilution 1:100", graph1, 600, 5640);
   Label8 = addGraphLabel("Label8", "^ dilution 1:1000", graph1, 3720, 5640);
   Label9 = addGraphLabel("Label9", "^ dilution 1:10000", graph1, 6840, 5640);
-  keyboardOrder({Option[1], Option[2], Option[3], Option[4], Option[5], Option[6], Option[7], Option[8], testthis,
-                 another, savethese});
+  keyboardOrder();
 }
 
 void mondrit2::Form_Load() {
   testthis->hide();
   another->hide();
-  for (int k = 1; k <= 8; ++k) Option[k]->clear();
+  clearChoices();
   Frame1->show();
   graph1->hide();
 }
@@ -65,46 +54,31 @@ void mondrit2::testthis_Click() {
   testthis->hide();
   Frame1->hide();
   const screening::Run run = screening::run(state_, antiserum, ombrelle::Program::get().random());
-  printBox(res1, run.dilutions);
-  res1->show();
-  printBox(Picture2, run.explanation);
-  Picture2->show();
-  graph1->cls();
-  graph1->show();
-  setHeading(Label4, run.title);
+  showBox(res1, run.dilutions);
+  showBox(Picture2, run.explanation);
+  showGraph(graph1, Label4, run.title);
   Label1->setText(" 100% bound");
   Label2->setText("     0% bound");
   Label3->setText("  50%");
   for (QLabel* l : {Label1, Label2, Label3}) l->adjustSize();
-  printBox(res2, run.tracerCounts);
-  res2->show();
-  printBox(res3, run.saturatedCounts);
-  res3->show();
+  showBox(res2, run.tracerCounts);
+  showBox(res3, run.saturatedCounts);
   drawPlan(graph1, run.graph);
   Label5->show();
   Label6->show();
-  another->show();
-  savethese->show();
-  // The keyboard goes on from the next step, which loses nothing.
-  savethese->setFocus();
-  saveMessage->hide();
+  offerRunButtons();
 }
 
 void mondrit2::another_Click() {
-  for (int k = 1; k <= 8; ++k) Option[k]->clear();
+  clearChoices();
   another->hide();
   Frame1->show();
-  for (ombrelle::Canvas* box : {res1, res2, res3, Picture2}) {
-    box->cls();
-    box->hide();
-  }
-  graph1->cls();
-  graph1->hide();
+  clearAndHide({res1, res2, res3, Picture2, graph1});
   savethese->hide();
   Option[1]->setFocus();
   saveMessage->hide();
 }
 
-void mondrit2::savethese_Click() { save(savethese, screening::block(state_, antiserum), another); }
+void mondrit2::savethese_Click() { save(screening::block(state_, antiserum)); }
 
 }  // namespace mondrit

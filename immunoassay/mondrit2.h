@@ -1,8 +1,6 @@
 #pragma once
 // Screening antisera by dilution: pick an antiserum, see its dilution curves with and without
 // saturating oestradiol, save them, or test another.
-#include <QGroupBox>
-
 #include "experiment_form.h"
 
 namespace mondrit {
@@ -13,16 +11,13 @@ class mondrit2 : public ExperimentForm {
   explicit mondrit2(State& state);
 
   void Form_Load() override;
-  void Option_Click(int number);  // Option1 to Option8, one family: antiserum 1 to 8
+  void Option_Click(int number) override;  // Option1 to Option8: antiserum 1 to 8
   void testthis_Click();
-  void another_Click();
-  void savethese_Click();
+  void another_Click() override;
+  void savethese_Click() override;
 
   QGroupBox* Frame1;
-  ombrelle::OptionButton* Option[9] = {};  // Option[1] .. Option[8]
   QPushButton* testthis;
-  QPushButton* another;
-  QPushButton* savethese;
   ombrelle::Canvas* Picture2;  // the line of explanation
   ombrelle::Canvas* res1;
   ombrelle::Canvas* res2;
@@ -37,8 +32,6 @@ class mondrit2 : public ExperimentForm {
   QLabel* Label7;
   QLabel* Label8;
   QLabel* Label9;
-
-  int antiserum = 0;
 };
 
 }  // namespace mondrit

@@ -8,21 +8,9 @@ namespace mondrit {
 namespace colour = ombrelle::colour;
 
 mondrit4::mondrit4(State& state)
-    : ExperimentForm({"mondrit4", "Picture1", "Label10", "Picture3", {832, 176}}, Experiment::Characterise, state) {
-  Frame3 = addChoiceFrame("Frame3", " Select an antiserum to test", {456, 312, 233, 329});
-  for (int k = 1; k <= 8; ++k)
-    Option[k] = addOption(QString("Option%1").arg(k), QString("no %1").arg(k), {32, 32 + 32 * (k - 1), 67, 20}, Frame3,
-                          colour::lightYellow);
-  Command5 = addButton("Command5", "OK", {112, 288, 97, 33}, Frame3);
-  Frame2 = addChoiceFrame("Frame2", " Select the antiserum dilution ", {416, 216, 281, 529});
-  for (int k = 9; k <= 22; ++k)
-    Option[k] = addOption(QString("Option%1").arg(k), QString("1:%1").arg(dilutionOfOption(k)),
-                          {16, 32 + 32 * (k - 9), 133, 20}, Frame2, colour::lightYellow);
-  Command4 = addButton("Command4", "OK", {168, 480, 98, 33}, Frame2);
-  for (int k = 1; k <= 22; ++k) Option[k]->onClick = [this, k] { Option_Click(k); };
-  Command5->hide();
-  Command4->hide();
-  Frame2->hide();
+    : DilutionExperimentForm({"mondrit4", "Picture1", "Label10", "Picture3", {832, 176}}, Experiment::Characterise,
+                             state) {
+  addAntiserumAndDilutionFrames(456);
 
   res1 = addResultBox("res1", {8, 8, 121, 209}, colour::red);
   res2 = addResultBox("res2", {128, 8, 129, 209}, colour::red);
@@ -43,35 +31,11 @@ mondrit4::mondrit4(State& state)
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));
   ombrelle::setBorder(Label13, true);
 
-  another = addButton("another", "Test another antiserum", {712, 312, 297, 33});
-  savethese = addButton("savethese", "Save these results to print", {712, 352, 297, 33});
-  another->hide();
-  savethese->hide();
-  connect(Command5, &QPushButton::clicked, this, &mondrit4::Command5_Click);
-  connect(Command4, &QPushButton::clicked, this, &mondrit4::Command4_Click);
-  connect(another, &QPushButton::clicked, this, &mondrit4::another_Click);
-  connect(savethese, &QPushButton::clicked, this, &mondrit4::savethese_Click);
-  std::vector<QWidget*> order(Option + 1, Option + 9);
-  order.push_back(Command5);
-  order.insert(order.end(), Option + 9, Option + 23);
-  for (QWidget* w : {static_cast<QWidget*>(Command4), static_cast<QWidget*>(another), static_cast<QWidget*>(savethese)})
-    order.push_back(w);
-  keyboardOrder(order);
+  addRunButtons("Test another antiserum", 312);
+  keyboardOrder();
 }
 
-void mondrit4::Form_Load() {
-  for (int k = 1; k <= 22; ++k) Option[k]->clear();
-}
-
-void mondrit4::Option_Click(int number) {
-  if (number <= 8) {
-    antiserum = number;
-    Command5->show();
-  } else {
-    dilution = dilutionOfOption(number);
-    Command4->show();
-  }
-}
+void mondrit4::Form_Load() { clearChoices(); }
 
 void mondrit4::Command5_Click() {
   Frame3->hide();
@@ -84,53 +48,33 @@ void mondrit4::Command4_Click() {
   Frame2->hide();
   const characterisation::Run run =
       characterisation::run(state_, antiserum, dilution, ombrelle::Program::get().random());
-  printBox(res1, run.amounts);
-  res1->show();
-  printBox(res2, run.counts);
-  res2->show();
-  graph1->cls();
-  graph1->show();
-  setHeading(Label13, run.heading);
-  Label17->setText(QString::fromStdString(run.axisTop));
-  Label15->setText(" 0 bound ");
-  Label17->adjustSize();
-  Label15->adjustSize();
+  showBox(res1, run.amounts);
+  showBox(res2, run.counts);
+  showGraph(graph1, Label13, run.heading);
+  markAxis(Label17, run.axisTop, Label15);
   drawPlan(graph1, run.binding);
   graph2->cls();
   graph2->show();
   drawPlan(graph2, run.scatchard);
-  printBox(Picture2, run.scatchardHeading);
-  Picture2->show();
-  printBox(res3, run.ratios);
-  res3->show();
-  printBox(res4, run.bound);
-  res4->show();
-  another->show();
-  savethese->show();
-  // The keyboard goes on from the next step, which loses nothing.
-  savethese->setFocus();
-  saveMessage->hide();
+  showBox(Picture2, run.scatchardHeading);
+  showBox(res3, run.ratios);
+  showBox(res4, run.bound);
+  offerRunButtons();
 }
 
 void mondrit4::another_Click() {
-  for (int k = 1; k <= 22; ++k) Option[k]->clear();
+  clearChoices();
   another->hide();
-  for (ombrelle::Canvas* box : {res3, res4}) {
-    box->cls();
-    box->hide();
-  }
+  clearAndHide({res3, res4});
   Picture2->hide();
   Frame2->hide();
   Frame3->show();
-  for (ombrelle::Canvas* box : {res1, res2, graph1, graph2}) {
-    box->cls();
-    box->hide();
-  }
+  clearAndHide({res1, res2, graph1, graph2});
   savethese->hide();
   Option[1]->setFocus();
   saveMessage->hide();
 }
 
-void mondrit4::savethese_Click() { save(savethese, characterisation::block(state_, antiserum, dilution), another); }
+void mondrit4::savethese_Click() { save(characterisation::block(state_, antiserum, dilution)); }
 
 }  // namespace mondrit

@@ -1,5 +1,7 @@
 #include "mondrit5.h"
 
+#include <tuple>
+
 #include "program.h"
 #include "sample_assay.h"
 
@@ -15,29 +17,20 @@ constexpr const char* kReadTheGraph =
     "region of the standard curve, you should repeat the assay using a different amount of each sample, or a "
     "different dilution of antiserum.";
 
+QString volumeCaption(int number) { return kVolumeCaptions[number - 23]; }
+
 }  // namespace
 
 mondrit5::mondrit5(State& state)
-    : ExperimentForm({"mondrit5", "Picture1", "Label17", "Picture4", {832, 184}}, Experiment::Assay, state) {
-  Frame3 = addChoiceFrame("Frame3", " Select an antiserum to test", {456, 312, 233, 329});
-  for (int k = 1; k <= 8; ++k)
-    Option[k] = addOption(QString("Option%1").arg(k), QString("no %1").arg(k), {32, 32 + 32 * (k - 1), 67, 20}, Frame3,
-                          colour::lightYellow);
-  Command5 = addButton("Command5", "OK", {112, 288, 97, 33}, Frame3);
-  Frame2 = addChoiceFrame("Frame2", " Select the antiserum dilution ", {416, 216, 281, 529});
-  for (int k = 9; k <= 22; ++k)
-    Option[k] = addOption(QString("Option%1").arg(k), QString("1:%1").arg(dilutionOfOption(k)),
-                          {16, 32 + 32 * (k - 9), 133, 20}, Frame2, colour::lightYellow);
-  Command4 = addButton("Command4", "OK", {168, 480, 98, 33}, Frame2);
-  Frame6 = addChoiceFrame("Frame6", "Volume of sample to be used", {464, 312, 233, 241});
-  for (int k = 23; k <= 27; ++k)
-    Option[k] = addOption(QString("Option%1").arg(k), kVolumeCaptions[k - 23], {16, 32 + 32 * (k - 23), 97, 20}, Frame6,
-                          colour::lightYellow);
-  testthis = addButton("testthis", "Perform the assays", {72, 200, 153, 33}, Frame6);
-  for (int k = 1; k <= 27; ++k) Option[k]->onClick = [this, k] { Option_Click(k); };
-  for (QWidget* w : {static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command4), static_cast<QWidget*>(testthis),
-                     static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame6)})
-    w->hide();
+    : DilutionExperimentForm({"mondrit5", "Picture1", "Label17", "Picture4", {832, 184}}, Experiment::Assay, state) {
+  addAntiserumAndDilutionFrames(456);
+  std::tie(Frame6, testthis) = addOptionFrame({"Frame6",
+                                               "Volume of sample to be used",
+                                               {464, 312, 233, 241},
+                                               {23, 27, {16, 32, 97, 20}, volumeCaption},
+                                               {"testthis", "Perform the assays", {72, 200, 153, 33}}});
+  Frame6->hide();
+  connect(testthis, &QPushButton::clicked, this, &mondrit5::testthis_Click);
 
   Picture2 = addResultBox("Picture2", {48, 0, 273, 25}, colour::white, colour::red);
   Picture3 = addResultBox("Picture3", {352, 0, 313, 25}, colour::white, colour::blue);
@@ -59,49 +52,20 @@ mondrit5::mondrit5(State& state)
   ombrelle::setBackColor(Label6, colour::white);
   Label6->setAutoFillBackground(true);
   Label6->hide();
-  savethese = addButton("savethese", "Save these results to print", {712, 352, 297, 33});
-  another = addButton("another", "Repeat the assay", {712, 392, 297, 33});
-  savethese->hide();
-  another->hide();
-  connect(Command5, &QPushButton::clicked, this, &mondrit5::Command5_Click);
-  connect(Command4, &QPushButton::clicked, this, &mondrit5::Command4_Click);
-  connect(testthis, &QPushButton::clicked, this, &mondrit5::testthis_Click);
-  connect(another, &QPushButton::clicked, this, &mondrit5::another_Click);
-  connect(savethese, &QPushButton::clicked, this, &mondrit5::savethese_Click);
-  std::vector<QWidget*> order(Option + 1, Option + 9);
-  order.push_back(Command5);
-  order.insert(order.end(), Option + 9, Option + 23);
-  order.push_back(Command4);
-  order.insert(order.end(), Option + 23, Option + 28);
-  for (QWidget* w : {static_cast<QWidget*>(testthis), static_cast<QWidget*>(savethese), static_cast<QWidget*>(another)})
-    order.push_back(w);
-  keyboardOrder(order);
+  addRunButtons("Repeat the assay", 392);
+  keyboardOrder();
 }
 
 void mondrit5::Form_Load() {
   testthis->hide();
   graph1->hide();
-  for (int k = 1; k <= 27; ++k) Option[k]->clear();
+  clearChoices();
 }
 
 void mondrit5::Option_Click(int number) {
-  if (number <= 8) {
-    antiserum = number;
-    Command5->show();
-  } else if (number <= 22) {
-    dilution = dilutionOfOption(number);
-    Command4->show();
-  } else {
-    extracted = assay::volumeOfOption(number - 22);
-    testthis->show();
-  }
-}
-
-void mondrit5::Command5_Click() {
-  Frame3->hide();
-  Frame2->show();
-  Command5->hide();
-  Option[9]->setFocus();
+  if (number <= 22) return DilutionExperimentForm::Option_Click(number);
+  extracted = assay::volumeOfOption(number - 22);
+  testthis->show();
 }
 
 void mondrit5::Command4_Click() {
@@ -117,51 +81,33 @@ void mondrit5::testthis_Click() {
   testthis->hide();
   Frame6->hide();
   const assay::Run run = assay::run(state_, antiserum, dilution, extracted, ombrelle::Program::get().random());
-  printBox(Picture2, run.standardsHeading);
-  Picture2->show();
-  printBox(Picture3, run.samplesHeading);
-  Picture3->show();
+  showBox(Picture2, run.standardsHeading);
+  showBox(Picture3, run.samplesHeading);
   Label6->show();
-  printBox(res1, run.standards);
-  res1->show();
-  printBox(res2, run.standardCounts);
-  res2->show();
-  graph1->cls();
-  graph1->show();
-  setHeading(Label13, run.heading);
-  Label3->setText(QString::fromStdString(run.axisTop));
-  Label1->setText(" 0 bound ");
-  Label3->adjustSize();
-  Label1->adjustSize();
-  printBox(res3, run.recoveries);
-  res3->show();
-  printBox(res4, run.sampleCounts);
-  res4->show();
+  showBox(res1, run.standards);
+  showBox(res2, run.standardCounts);
+  showGraph(graph1, Label13, run.heading);
+  markAxis(Label3, run.axisTop, Label1);
+  showBox(res3, run.recoveries);
+  showBox(res4, run.sampleCounts);
   drawPlan(graph1, run.graph);
-  another->show();
-  savethese->show();
-  // The keyboard goes on from the next step, which loses nothing.
-  savethese->setFocus();
-  saveMessage->hide();
+  offerRunButtons();
 }
 
 void mondrit5::another_Click() {
   Label6->hide();
   formula->show();
-  for (int k = 1; k <= 27; ++k) Option[k]->clear();
+  clearChoices();
   another->hide();
   Frame2->show();
   Frame3->hide();
   Frame6->hide();
-  for (ombrelle::Canvas* box : {res1, res2, res3, res4, graph1}) {
-    box->cls();
-    box->hide();
-  }
+  clearAndHide({res1, res2, res3, res4, graph1});
   savethese->hide();
   Option[9]->setFocus();
   saveMessage->hide();
 }
 
-void mondrit5::savethese_Click() { save(savethese, assay::blocks(state_, antiserum, dilution, extracted), another); }
+void mondrit5::savethese_Click() { save(assay::blocks(state_, antiserum, dilution, extracted)); }
 
 }  // namespace mondrit

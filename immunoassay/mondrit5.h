@@ -1,33 +1,25 @@
 #pragma once
 // The assay of the ten plasma samples: pick an antiserum, its dilution and the volume of plasma to
 // extract, run the standards and the samples, save both blocks, or repeat with the same antiserum.
-#include <QGroupBox>
-
 #include "experiment_form.h"
 #include "value.h"
 
 namespace mondrit {
 
-class mondrit5 : public ExperimentForm {
+class mondrit5 : public DilutionExperimentForm {
   Q_OBJECT
  public:
   explicit mondrit5(State& state);
 
   void Form_Load() override;
-  // Option1 to Option8: antiserum; Option9 to Option22: dilution; Option23 to Option27: volume.
-  void Option_Click(int number);
-  void Command5_Click();
-  void Command4_Click();
+  // Option1 to Option22 as every dilution experiment has them; Option23 to Option27: volume.
+  void Option_Click(int number) override;
+  void Command4_Click() override;
   void testthis_Click();
-  void another_Click();
-  void savethese_Click();
+  void another_Click() override;
+  void savethese_Click() override;
 
-  QGroupBox* Frame3;
-  QGroupBox* Frame2;
   QGroupBox* Frame6;
-  ombrelle::OptionButton* Option[28] = {};  // Option[1] .. Option[27]
-  QPushButton* Command5;
-  QPushButton* Command4;
   QPushButton* testthis;
   ombrelle::Canvas* Picture2;  // heading of the standards
   ombrelle::Canvas* Picture3;  // heading of the samples
@@ -36,9 +28,7 @@ class mondrit5 : public ExperimentForm {
   ombrelle::Canvas* res3;      // recoveries
   ombrelle::Canvas* res4;      // the samples' counts
   ombrelle::Canvas* graph1;
-  QLabel* Label6;  // how to read the graph
-  QPushButton* savethese;
-  QPushButton* another;
+  QLabel* Label6;   // how to read the graph
   QLabel* Label3;   // top of the axis
   QLabel* Label1;   // its foot
   QLabel* Label13;  // the assay's heading
@@ -46,8 +36,6 @@ class mondrit5 : public ExperimentForm {
   QLabel* Label4;
   QLabel* Label7;
 
-  int antiserum = 0;
-  int dilution = 0;
   ombrelle::Value extracted;
 };
 
