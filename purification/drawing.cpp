@@ -58,4 +58,19 @@ QLabel* addChartLabel(ombrelle::Form& form, ombrelle::Canvas* graph1, const QStr
   return l;
 }
 
+void showChromatogram(ombrelle::Canvas& graph1, ombrelle::Canvas& legend, QLabel& barsLabel, QLabel& gradientLabel,
+                      ombrelle::Canvas& figuresBox, const DrawingPlan& bars, const DrawingPlan& gradient,
+                      const ombrelle::Statements& figures) {
+  draw(graph1, chart::grid());
+  legend.cls();
+  legend.print({chart::fractionLegend()});
+  draw(graph1, bars);
+  barsLabel.show();
+  draw(graph1, gradient);
+  gradientLabel.show();
+  figuresBox.cls();
+  figuresBox.show();
+  ombrelle::printInto(figuresBox, figures);
+}
+
 }  // namespace cavolde

@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "chart.h"
 #include "form.h"
+#include "print_line.h"
 
 namespace cavolde {
 
@@ -27,5 +28,11 @@ ombrelle::Canvas* addFractionLegend(ombrelle::Form& form, ombrelle::Canvas* grap
 // A label on the chart (or the gel), coloured on white, hidden until a run shows it.
 QLabel* addChartLabel(ombrelle::Form& form, ombrelle::Canvas* graph1, const QString& name, const QString& caption,
                       QRect geometry, const QColor& colour, Qt::Alignment alignment);
+
+// What a column step shows once it has run, on its cleared chart: the grid and the fraction legend,
+// the bars and the salt gradient each with its label, and the step's figures in their box.
+void showChromatogram(ombrelle::Canvas& graph1, ombrelle::Canvas& legend, QLabel& barsLabel, QLabel& gradientLabel,
+                      ombrelle::Canvas& figuresBox, const DrawingPlan& bars, const DrawingPlan& gradient,
+                      const ombrelle::Statements& figures);
 
 }  // namespace cavolde

@@ -92,17 +92,8 @@ void Form3::usethis_Click() {
   Picture1->hide();
   usethis->hide();
   another->hide();
-  draw(*graph1, chart::grid());
-  legend->cls();
-  legend->print({chart::fractionLegend()});
   const ion_exchange::Chromatogram run = ion_exchange::chromatography(state_, Program::get().random());
-  draw(*graph1, run.bars);
-  Label2->show();
-  draw(*graph1, run.gradient);
-  Label3->show();
-  Picture2->cls();
-  Picture2->show();
-  ombrelle::printInto(*Picture2, run.figures);
+  showChromatogram(*graph1, *legend, *Label2, *Label3, *Picture2, run.bars, run.gradient, run.figures);
   amso4->show();
   affinity->show();
 }

@@ -43,17 +43,8 @@ Form4::Form4(State& state, Navigation& navigation)
 void Form4::Command1_Click() {
   graph1->cls();
   Command1->hide();
-  draw(*graph1, chart::grid());
-  legend->cls();
-  legend->print({chart::fractionLegend()});
   const affinity::Chromatogram run = affinity::chromatography(state_, Program::get().random());
-  draw(*graph1, run.bars);
-  Label2->show();
-  draw(*graph1, run.gradient);
-  Label3->show();
-  Picture2->cls();
-  Picture2->show();
-  ombrelle::printInto(*Picture2, run.figures);
+  showChromatogram(*graph1, *legend, *Label2, *Label3, *Picture2, run.bars, run.gradient, run.figures);
   for (QPushButton* b : {amso4, ionx, gelfilt}) b->show();
 }
 
