@@ -250,6 +250,24 @@ void Canvas::polyline(const std::vector<Point>& points, const QColor& color) {
   update();
 }
 
+void Canvas::draw(const DrawingPlan& plan) {
+  for (const Stroke& stroke : plan) draw(stroke);
+}
+
+void Canvas::draw(const Stroke& stroke) {
+  const int kept = drawWidth_;
+  if (stroke.width > 0) drawWidth_ = stroke.width;
+  const QColor colour = toQColor(stroke.colour);
+  switch (stroke.kind) {
+    case Stroke::Kind::Line: line(stroke.x1, stroke.y1, stroke.x2, stroke.y2, colour); break;
+    case Stroke::Kind::Box: box(stroke.x1, stroke.y1, stroke.x2, stroke.y2, colour); break;
+    case Stroke::Kind::FilledBox: box(stroke.x1, stroke.y1, stroke.x2, stroke.y2, colour, true); break;
+    case Stroke::Kind::Circle: circle(stroke.x1, stroke.y1, stroke.radius, colour); break;
+    case Stroke::Kind::Disc: dot(stroke.x1, stroke.y1, stroke.radius, colour); break;
+  }
+  drawWidth_ = kept;
+}
+
 void Canvas::grid(const std::vector<double>& xs, const std::vector<double>& ys, double left, double top, double right,
                   double bottom, const QColor& color) {
   for (double x : xs) line(x, top, x, bottom, color);

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing_plan.h"
 #include "graph.h"
 #include "print_line.h"
 
 namespace ombrelle {
+
+inline QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 class Canvas : public QFrame {
   Q_OBJECT
@@ -64,6 +67,10 @@ class Canvas : public QFrame {
   void dot(double x, double y, double radius, const QColor& color);
   // A curve: lines joining the points in order; the pen ends at the last point.
   void polyline(const std::vector<Point>& points, const QColor& color);
+  // A model's plan, stroke by stroke in its order, in the canvas's units.
+  void draw(const DrawingPlan& plan);
+  void draw(const Stroke& stroke);
+
   // A grid: a line at each x from top to bottom and a line at each y from left to right.
   void grid(const std::vector<double>& xs, const std::vector<double>& ys, double left, double top, double right,
             double bottom, const QColor& color);

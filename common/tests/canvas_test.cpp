@@ -68,3 +68,24 @@ TEST(Canvas, DrawingOntoTheScreenIsShownButNotKept) {
   c.cls();
   EXPECT_EQ(c.grab().toImage().pixelColor(50, 50), QColor(Qt::white));
 }
+
+// A model's plan replays stroke by stroke: each kind lands where it says, in its colour, and a
+// stroke's own pen width does not outlast it.
+TEST(Canvas, ReplaysADrawingPlan) {
+  ombrelle::Canvas c;
+  c.resize(100, 100);
+  c.usePixels();
+  c.cls();
+  c.setDrawWidth(1);
+  const ombrelle::Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 128, 0};
+  c.draw(ombrelle::DrawingPlan{ombrelle::filledBox(10, 10, 20, 20, red), ombrelle::line(0, 50, 99, 50, blue, 5),
+                               ombrelle::disc(70, 20, 6, green), ombrelle::box(40, 70, 60, 90, blue),
+                               ombrelle::line(0, 95, 99, 95, red)});
+  const QImage& image = c.image();
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(50, 52), QColor(0, 0, 255));  // five pixels wide
+  EXPECT_EQ(image.pixelColor(70, 20), QColor(0, 128, 0));
+  EXPECT_EQ(image.pixelColor(40, 80), QColor(0, 0, 255));  // the box's outline...
+  EXPECT_EQ(image.pixelColor(50, 80), QColor(255, 255, 255));  // ...and not its inside
+  EXPECT_EQ(image.pixelColor(50, 97), QColor(255, 255, 255));  // the last line is one pixel wide again
+}
