@@ -11,16 +11,12 @@ namespace tarnwell {
 
 using ombrelle::Program;
 
-namespace {
-QColor qt(Rgb c) { return QColor(c.r, c.g, c.b); }
-}  // namespace
-
 // The trace drawn on Picture1, in its twips.
 class Form1::TraceOnBox : public TraceBox {
  public:
   explicit TraceOnBox(ombrelle::Canvas* box) : box_(box) {}
   void clear() override { box_->cls(); }
-  void line(const Segment& s) override { box_->line(s.x1, s.y1, s.x2, s.y2, qt(s.colour)); }
+  void draw(const ombrelle::Stroke& line) override { box_->draw(line); }
 
  private:
   ombrelle::Canvas* box_;
@@ -73,7 +69,7 @@ void Form1::buildScene() {
                                      row.figure == Figure::Oval ? ombrelle::Shape::Kind::Oval
                                                                 : ombrelle::Shape::Kind::Rectangle,
                                      QRect(row.left, row.top, row.width - trim, row.height - trim));
-    shape->setFillColor(qt(row.fill));
+    shape->setFillColor(ombrelle::toQColor(row.fill));
     shape->setBorderWidth(row.outline ? 1 : 0);
     shape->setVisible(row.shownAtStart);
   }
@@ -85,7 +81,7 @@ void Form1::buildScene() {
     QLabel* label = addLabel(row.name, row.text, QRect(row.left, row.top, row.width, row.height));
     label->setAccessibleName(row.text);
     ombrelle::setFontOf(label, "MS Sans Serif", 12, true);
-    ombrelle::setTextColor(label, qt(row.colour));
+    ombrelle::setTextColor(label, ombrelle::toQColor(row.colour));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(false);
     ombrelle::setTransparentBack(label);
@@ -96,7 +92,7 @@ void Form1::buildScene() {
     const IonRow& row = kIons[i];
     ions[i] = ombrelle::addShape(this, row.name, ombrelle::Shape::Kind::Circle,
                                  QRect(row.left, row.top, row.width, row.height));
-    ions[i]->setFillColor(qt(row.ion == Ion::Proton ? kRed : kBlue));
+    ions[i]->setFillColor(ombrelle::toQColor(row.ion == Ion::Proton ? kRed : kBlue));
     ions[i]->hide();
   }
   for (const std::string& name : stackingBackToFront())
@@ -123,14 +119,14 @@ void Form1::buildTraceBox() {
   Picture1->setBackColor(ombrelle::colour::white);
   Picture1->useTwips();
   Picture1->setDrawWidth(3);
-  Picture1->setForeColor(qt(kLightGrey));
+  Picture1->setForeColor(ombrelle::toQColor(kLightGrey));
   Picture1->setAccessibleName("Oxygen electrode trace");
   const QPoint inner = Picture1->contentsRect().topLeft();
   for (const TraceLabelRow& row : kTraceLabels) {
     const QRect place(inner.x() + row.left / 15, inner.y() + row.top / 15, row.width / 15, row.height / 15);
     QLabel* label = addLabel(row.name, row.text, place, Picture1);
     ombrelle::setFontOf(label, "MS Sans Serif", row.points, row.bold);
-    ombrelle::setTextColor(label, qt(row.colour));
+    ombrelle::setTextColor(label, ombrelle::toQColor(row.colour));
     ombrelle::setBackColor(label, ombrelle::colour::white);
     label->setAlignment((row.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
   }

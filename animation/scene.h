@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rgb.h"
+#include "colours.h"
 
 namespace tarnwell {
 

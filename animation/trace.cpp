@@ -14,11 +14,11 @@ double baselineY(double level) { return 517 + 345 * level / kBaselineStartLevel;
 void drawGrid(TraceBox& box) {
   for (int i = 0; i <= 6; ++i) {
     const double x = kTraceStartX + 1000 * i;
-    box.line({x, kFullSaturationY, x, kNoOxygenY, kLightGrey});
+    box.draw(ombrelle::line(x, kFullSaturationY, x, kNoOxygenY, kLightGrey));
   }
   for (int j = 0; j <= 10; ++j) {
     const double y = kFullSaturationY + 345 * j;
-    box.line({kTraceStartX, y, 4450, y, kLightGrey});
+    box.draw(ombrelle::line(kTraceStartX, y, 4450, y, kLightGrey));
   }
 }
 
@@ -32,7 +32,7 @@ void drawBaseline(State& state, ombrelle::Random& random, TraceBox& box, int seg
     state.baselineO2 += rate;
     const double level = (state.baselineO2 - 100) + 200 * random.uniform();
     const double y = baselineY(level);
-    box.line({state.traceX, state.traceY, x, y, colour});
+    box.draw(ombrelle::line(state.traceX, state.traceY, x, y, colour));
     state.traceX = x;
     state.traceY = y;
   }
@@ -42,7 +42,7 @@ void drawStatePiece(State& state, TraceBox& box, int segments, double a, double 
   for (int i = 0; i < segments; ++i) {
     const double x = state.traceX + kStateStep;
     const double y = (state.traceY + a) - (state.traceY + a) * k;
-    box.line({state.traceX, state.traceY, x, y, kRed});
+    box.draw(ombrelle::line(state.traceX, state.traceY, x, y, kRed));
     state.traceX = x;
     state.traceY = y;
   }

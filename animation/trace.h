@@ -2,26 +2,21 @@
 // The oxygen electrode trace, in twips of the trace box (15 to the pixel): y 690 is 100 % oxygen
 // saturation and y 4140 is 0 %. A grid, baseline traces from a small random model, and state-trace
 // pieces that continue from the pen and close a fixed fraction of the gap to a level each segment.
-#include <vector>
-
+#include "colours.h"
+#include "drawing_plan.h"
 #include "random.h"
-#include "rgb.h"
 #include "tarnwell_state.h"
 
 namespace tarnwell {
 
-struct Segment {
-  double x1, y1, x2, y2;
-  Rgb colour;
-};
-
-// What the trace is drawn on: the trace box, or a recording in a test. Every line is 3 pixels wide.
+// What the trace is drawn on, a line at a time as the run goes: the trace box, or a recording in
+// a test. Every line is 3 pixels wide, the box's own width.
 class TraceBox {
  public:
   virtual ~TraceBox() = default;
   // Erases every drawing to the white background.
   virtual void clear() = 0;
-  virtual void line(const Segment& segment) = 0;
+  virtual void draw(const ombrelle::Stroke& line) = 0;
 };
 
 inline constexpr double kTraceStartX = 450;
@@ -56,8 +51,8 @@ class RecordedTrace : public TraceBox {
     segments.clear();
     ++clears;
   }
-  void line(const Segment& segment) override { segments.push_back(segment); }
-  std::vector<Segment> segments;
+  void draw(const ombrelle::Stroke& line) override { segments.push_back(line); }
+  ombrelle::DrawingPlan segments;
   int clears = 0;
 };
 

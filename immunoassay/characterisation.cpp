@@ -24,8 +24,8 @@ void addScatchardFrame(GraphPlan& plan) {
   Grid grid{{}, ombrelle::evenSteps(kPlotTop, 330, 9), kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, kGridGrey};
   for (int i = 1; i <= 10; ++i) grid.xs.push_back(kPlotLeft + 420 * i);
   plan.push_back(grid);
-  plan.push_back(Segment{{kPlotLeft, kPlotBottom}, {kPlotRight, kPlotBottom}, kBlack});
-  plan.push_back(Segment{{kPlotLeft, kPlotBottom}, {kPlotLeft, kPlotTop}, kBlack});
+  plan.push_back(ombrelle::line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, kBlack));
+  plan.push_back(ombrelle::line(kPlotLeft, kPlotBottom, kPlotLeft, kPlotTop, kBlack));
 }
 
 // B/F cut (not rounded) to four decimals for the results block.
@@ -97,8 +97,8 @@ Run run(State& state, int antiserum, int dilution, ombrelle::Random& random) {
     row[11] = c2;
     const CountColumns at = columnsFor(kCountColumns, c1);
     out.counts.push_back(printed({tab(at.first), c1, tab(at.second), c2}));
-    out.binding.push_back(Disc{{graphX(x), y(p.first)}, layout::kDiscRadius, kRed});
-    out.binding.push_back(Disc{{graphX(x), y(p.second)}, layout::kDiscRadius, kRed});
+    out.binding.push_back(ombrelle::disc(graphX(x), y(p.first), layout::kDiscRadius, kRed));
+    out.binding.push_back(ombrelle::disc(graphX(x), y(p.second), layout::kDiscRadius, kRed));
   }
   out.binding.push_back(smoothCurve(scaled, y, kRed));
 
@@ -123,7 +123,8 @@ Run run(State& state, int antiserum, int dilution, ombrelle::Random& random) {
     points.push_back({d1.bound, d1.ratio});
     points.push_back({d2.bound, d2.ratio});
   }
-  for (const Point& at : scatchardPositions(points)) out.scatchard.push_back(Disc{at, kScatchardDisc, kBlue});
+  for (const Point& at : scatchardPositions(points))
+    out.scatchard.push_back(ombrelle::disc(at.x, at.y, kScatchardDisc, kBlue));
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "drawing_plan.h"
 #include "graph.h"
 #include "print_line.h"
 
@@ -16,12 +17,7 @@ inline ombrelle::Statement printed(std::vector<ombrelle::PrintItem> items = {}) 
   return {std::move(items), ombrelle::LineEnd::End};
 }
 
-struct Rgb {
-  int red, green, blue;
-  friend bool operator==(const Rgb& a, const Rgb& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-  }
-};
+using ombrelle::Rgb;
 inline constexpr Rgb kGridGrey{192, 192, 192};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kRed{255, 0, 0};
@@ -31,27 +27,12 @@ inline constexpr Rgb kMagenta{255, 0, 255};
 inline constexpr Rgb kCyan{0, 255, 255};
 
 using ombrelle::Point;
+using ombrelle::Stroke;
 
-struct Segment {
-  Point from, to;
-  Rgb colour;
-};
 // A line at each x from top to bottom and at each y from left to right.
 struct Grid {
   std::vector<double> xs, ys;
   double left, top, right, bottom;
-  Rgb colour;
-};
-// A filled dot: one reading.
-struct Disc {
-  Point centre;
-  double radius;
-  Rgb colour;
-};
-// One circle, drawn round a disc to tell a series or a duplicate apart.
-struct Ring {
-  Point centre;
-  double radius;
   Rgb colour;
 };
 // A polyline: the noise-free model.
@@ -59,7 +40,10 @@ struct Curve {
   std::vector<Point> points;
   Rgb colour;
 };
-using Mark = std::variant<Segment, Grid, Disc, Ring, Curve>;
+// A graph's marks in drawing order. Strokes are the axes (lines), the readings (discs) and the
+// circles drawn round a disc to tell a series or a duplicate apart; the grid and the curves are
+// the graph's own.
+using Mark = std::variant<Stroke, Grid, Curve>;
 using GraphPlan = std::vector<Mark>;
 
 // The binding graph's layout: x from 1 to 1000 on a logarithmic axis, one decade every

@@ -14,8 +14,6 @@ namespace colour = ombrelle::colour;
 
 namespace {
 
-QColor qcolour(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
 constexpr int kTwipsPerPixel = 15;
 constexpr int kOptionStep = 32;  // pixels from one option of a frame to the next
 constexpr int kSaveTop = 352;
@@ -244,16 +242,12 @@ void showBox(ombrelle::Canvas* box, const BoxLines& lines) {
 
 void drawPlan(ombrelle::Canvas* graph, const GraphPlan& plan) {
   for (const Mark& mark : plan) {
-    if (const auto* s = std::get_if<Segment>(&mark)) {
-      graph->line(s->from.x, s->from.y, s->to.x, s->to.y, qcolour(s->colour));
+    if (const auto* s = std::get_if<Stroke>(&mark)) {
+      graph->draw(*s);
     } else if (const auto* g = std::get_if<Grid>(&mark)) {
-      graph->grid(g->xs, g->ys, g->left, g->top, g->right, g->bottom, qcolour(g->colour));
-    } else if (const auto* d = std::get_if<Disc>(&mark)) {
-      graph->dot(d->centre.x, d->centre.y, d->radius, qcolour(d->colour));
-    } else if (const auto* r = std::get_if<Ring>(&mark)) {
-      graph->circle(r->centre.x, r->centre.y, r->radius, qcolour(r->colour));
+      graph->grid(g->xs, g->ys, g->left, g->top, g->right, g->bottom, ombrelle::toQColor(g->colour));
     } else if (const auto* c = std::get_if<Curve>(&mark)) {
-      graph->polyline(c->points, qcolour(c->colour));
+      graph->polyline(c->points, ombrelle::toQColor(c->colour));
     }
   }
 }

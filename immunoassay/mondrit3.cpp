@@ -15,7 +15,7 @@ mondrit3::mondrit3(State& state)
   const int lefts[5] = {112, 216, 320, 424, 536};
   for (int k = 0; k < kSteroidCount; ++k) {
     const Rgb c = specificity::kSteroids[k].colour;
-    res[2 + k] = addResultBox(QString("res%1").arg(2 + k), {lefts[k], 48, 110, 209}, QColor(c.red, c.green, c.blue));
+    res[2 + k] = addResultBox(QString("res%1").arg(2 + k), {lefts[k], 48, 110, 209}, ombrelle::toQColor(c));
   }
 
   graph1 = addGraph("graph1", {8, 272, 697, 433});

@@ -97,8 +97,8 @@ Run run(State& state, int antiserum, int dilution, const Value& extracted, ombre
   for (int i = 1; i <= kSampleCount; ++i)
     for (int d = 0; d < 2; ++d) {
       const Point centre{graphX(state.results[i][8 + d].number()), y(state.results[i][6 + d].number())};
-      out.graph.push_back(Disc{centre, layout::kDiscRadius, kCyan});
-      out.graph.push_back(Ring{centre, 35, kBlue});
+      out.graph.push_back(ombrelle::disc(centre.x, centre.y, layout::kDiscRadius, kCyan));
+      out.graph.push_back(ombrelle::circle(centre.x, centre.y, 35, kBlue));
     }
   return out;
 }

@@ -23,10 +23,10 @@ void series(State& state, const Binding& b, int column, const ColumnTable& colum
     const double c1 = dpmBound(v.first), c2 = dpmBound(v.second);
     const CountColumns at = columnsFor(columns, c1);
     box.push_back(printed({tab(at.first), c1, tab(at.second), c2}));
-    graph.push_back(Disc{{graphX(x), graphY(v.first)}, layout::kDiscRadius, colour});
+    graph.push_back(ombrelle::disc(graphX(x), graphY(v.first), layout::kDiscRadius, colour));
     // The saturated series rings its first duplicate, so the two series stay apart where they meet.
-    if (ringFirst) graph.push_back(Ring{{graphX(x), graphY(v.first)}, 25, kBlack});
-    graph.push_back(Disc{{graphX(x), graphY(v.second)}, layout::kDiscRadius, colour});
+    if (ringFirst) graph.push_back(ombrelle::circle(graphX(x), graphY(v.first), 25, kBlack));
+    graph.push_back(ombrelle::disc(graphX(x), graphY(v.second), layout::kDiscRadius, colour));
     state.results[i][column] = c1;
     state.results[i][column + 1] = c2;
   }

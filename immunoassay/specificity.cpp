@@ -54,8 +54,8 @@ Run run(State& state, int antiserum, int dilution, ombrelle::Random& random) {
       const double count = dpmBound(v);
       box.push_back(printed({tab(kCountColumn[sizeClass(count)]), count}));
       const Point centre{graphX(x), y(v)};
-      out.graph.push_back(Disc{centre, layout::kDiscRadius, style.colour});
-      if (steroid == kOestrone) out.graph.push_back(Ring{centre, 25, kBlack});
+      out.graph.push_back(ombrelle::disc(centre.x, centre.y, layout::kDiscRadius, style.colour));
+      if (steroid == kOestrone) out.graph.push_back(ombrelle::circle(centre.x, centre.y, 25, kBlack));
       state.results[i][2 + k] = count;
     }
     out.graph.push_back(smoothCurve([&](double x) { return percentBound(serum, steroid, n, s, x); }, y, style.colour));

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "canvas.h"
+
 namespace mutation {
 
 namespace {
-
-QColor qcolor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 QImage draw(ColonyPicture picture) {
   const ColonyArt art = colonyArt(picture);
@@ -18,8 +18,8 @@ QImage draw(ColonyPicture picture) {
   const QPointF centre(kColonyWidth / 2.0, kColonyHeight / 2.0);
   if (art.discWidth > 0) {
     QRadialGradient shade(centre, art.discWidth / 2);
-    shade.setColorAt(0, qcolor(kColonyCentre));
-    shade.setColorAt(1, qcolor(kColonyRim));
+    shade.setColorAt(0, ombrelle::toQColor(kColonyCentre));
+    shade.setColorAt(1, ombrelle::toQColor(kColonyRim));
     // The gradient is round; the disc is a little flatter than it is wide.
     p.setPen(Qt::NoPen);
     p.setBrush(shade);

@@ -4,6 +4,7 @@
 // how each strain grows on minimal medium, and the texts printed under the plates.
 #include <array>
 
+#include "drawing_plan.h"
 #include "mutation_state.h"
 #include "random.h"
 #include "trace.h"
@@ -56,9 +57,7 @@ Growth growthOf(double activity);
 // shaded disc), the same circled by a black ring, a small colony, and the ring alone where a
 // strain printed onto minimal medium did not grow.
 enum class ColonyPicture { Full, Circled, Small, EmptyRing };
-struct Rgb {
-  int red, green, blue;
-};
+using ombrelle::Rgb;
 struct ColonyArt {
   double discWidth = 0;  // 0: no disc
   double discHeight = 0;

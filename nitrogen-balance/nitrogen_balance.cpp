@@ -95,19 +95,22 @@ double chartY(double balance, int maxbalance, double base) {
   return base - kScaleHeight * balance / (maxbalance * 0.1 + maxbalance);
 }
 
-Bar dayBar(int week, int day, double balance, int maxbalance) {
+ombrelle::DrawingPlan dayBar(int week, int day, double balance, int maxbalance) {
   const double x = kChartLeft + kWeekWidth * (week - 1) + kDayWidth * (day - 1);
   const Rgb fill = balance < 0 ? kNegativeBar : balance > 0 ? kPositiveBar : kBlack;
-  return {{x, kAxisY, x + kDayWidth, chartY(balance, maxbalance)}, fill};
+  const double top = chartY(balance, maxbalance);
+  return {ombrelle::filledBox(x, kAxisY, x + kDayWidth, top, fill),
+          ombrelle::box(x, kAxisY, x + kDayWidth, top, kBlack)};
 }
 
-EmptyChart emptyChart(int maxbalance, double growthbalance) {
-  EmptyChart chart;
-  chart.band = {kChartLeft, kAxisY, kChartRight, chartY(growthbalance, maxbalance, kBandBase)};
-  chart.axis = {kChartLeft, kAxisY, kChartRight, kAxisY};
+ombrelle::DrawingPlan emptyChart(int maxbalance, double growthbalance) {
+  ombrelle::DrawingPlan chart;
+  chart.push_back(ombrelle::filledBox(kChartLeft, kAxisY, kChartRight, chartY(growthbalance, maxbalance, kBandBase),
+                                      kGrowthBand));
+  chart.push_back(ombrelle::line(kChartLeft, kAxisY, kChartRight, kAxisY, kBlack));
   for (int i = 0; i <= kLastWeek * kDaysPerWeek; i += kDaysPerWeek) {
     const double x = kChartLeft + kDayWidth * i;
-    chart.weekLines.push_back({x, kWeekLineTop, x, kWeekLineBottom});
+    chart.push_back(ombrelle::line(x, kWeekLineTop, x, kWeekLineBottom, kBlack));
   }
   return chart;
 }
@@ -152,7 +155,8 @@ std::optional<WeekRun> runWeek(SidraneState& state, const WeekChoice& choice, om
     const double balance = simulateDay(state, random);
     run.tableRow.items.push_back(tab(balanceColumn(balance, column + 2)));
     run.tableRow.items.push_back(balance);
-    run.bars[day - 1] = dayBar(week, day, balance, state.maxbalance);
+    const ombrelle::DrawingPlan bar = dayBar(week, day, balance, state.maxbalance);
+    run.bars.insert(run.bars.end(), bar.begin(), bar.end());
     run.balances[day - 1] = balance;
     state.balances[week][day + 1] = balance;
     column += 10;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_plan.h"
 #include "print_line.h"
 #include "random.h"
 #include "sidrane_state.h"
@@ -64,42 +65,22 @@ double simulateDay(SidraneState& state, ombrelle::Random& random);
 
 // ---- the chart, in twips of the chart box -------------------------------------------------------
 
-struct Rgb {
-  int red, green, blue;
-  bool operator==(const Rgb& o) const { return red == o.red && green == o.green && blue == o.blue; }
-};
+using ombrelle::Rgb;
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kNegativeBar{255, 0, 0};
 inline constexpr Rgb kPositiveBar{100, 100, 255};
 inline constexpr Rgb kGrowthBand{200, 200, 200};
 
-struct Rect {
-  double x1, y1, x2, y2;  // two opposite corners
-};
-struct Segment {
-  double x1, y1, x2, y2;
-};
-
-// A day's bar: a box filled in its colour, then outlined in black.
-struct Bar {
-  Rect box;
-  Rgb fill;
-};
-
 inline constexpr double kAxisY = 2868;
 
 // The height of the chart's scale: a balance of 1.1 x maxbalance reaches the top.
 double chartY(double balance, int maxbalance, double base = kAxisY);
-Bar dayBar(int week, int day, double balance, int maxbalance);
+// A day's bar: a box filled in its colour, then outlined in black (two strokes, in that order).
+ombrelle::DrawingPlan dayBar(int week, int day, double balance, int maxbalance);
 
-// The chart before any week: the shaded growth band, the zero axis and the eleven week lines,
-// drawn in that order (the band filled in its colour, the lines in black).
-struct EmptyChart {
-  Rect band;
-  Segment axis;
-  std::vector<Segment> weekLines;
-};
-EmptyChart emptyChart(int maxbalance, double growthbalance);
+// The chart before any week: the shaded growth band (filled in its colour), the zero axis and the
+// eleven week lines (in black), in that order.
+ombrelle::DrawingPlan emptyChart(int maxbalance, double growthbalance);
 
 // ---- the week -----------------------------------------------------------------------------------
 
@@ -108,7 +89,7 @@ struct WeekRun {
   // The week's row of the table. No line is ended there: the next week's first tab, already
   // passed, starts the next row.
   ombrelle::Statement tableRow{{}, ombrelle::LineEnd::Continue};
-  std::array<Bar, kDaysPerWeek> bars;
+  ombrelle::DrawingPlan bars;  // the seven days' bars in day order
   std::array<double, kDaysPerWeek> balances;
   std::string label;
 };

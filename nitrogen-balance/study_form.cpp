@@ -15,8 +15,6 @@ namespace {
 // The captions under the weeks' bars, in pixels of the chart box.
 constexpr int kWeekLabelLeft[kLastWeek] = {8, 80, 160, 232, 312, 384, 456, 528, 608, 680};
 
-QColor qcolor(const balance::Rgb& c) { return QColor(c.red, c.green, c.blue); }
-
 }  // namespace
 
 StudyForm::StudyForm(SidraneState& state, const QString& name, blocks::Study study, std::vector<Navigation> navigation)
@@ -127,12 +125,7 @@ void StudyForm::printHeadings(const std::string* weekHeading) {
 }
 
 void StudyForm::drawEmptyChart() {
-  const balance::EmptyChart chart = balance::emptyChart(state_.maxbalance, state_.growthbalance);
-  const balance::Rect& b = chart.band;
-  Picture4->box(b.x1, b.y1, b.x2, b.y2, qcolor(balance::kGrowthBand), true);
-  const balance::Segment& a = chart.axis;
-  Picture4->line(a.x1, a.y1, a.x2, a.y2, colour::black);
-  for (const balance::Segment& s : chart.weekLines) Picture4->line(s.x1, s.y1, s.x2, s.y2, colour::black);
+  Picture4->draw(balance::emptyChart(state_.maxbalance, state_.growthbalance));
 }
 
 void StudyForm::clearExperiment() {
@@ -160,11 +153,7 @@ bool StudyForm::runWeek(const balance::WeekChoice& choice, QWidget* choiceFrame,
   ombrelle::printInto(*Picture2, {run->weekColumn});
   weekLabels[week - 1]->setText(QString::fromStdString(run->label));
   ombrelle::printInto(*Picture3, {run->tableRow});
-  for (const balance::Bar& bar : run->bars) {
-    const balance::Rect& r = bar.box;
-    Picture4->box(r.x1, r.y1, r.x2, r.y2, qcolor(bar.fill), true);
-    Picture4->box(r.x1, r.y1, r.x2, r.y2, colour::black);
-  }
+  Picture4->draw(run->bars);
   if (balance::offersAnotherWeek(week)) {
     Command4->show();
   } else {

@@ -30,8 +30,6 @@ QString labelText(const std::string& text) {
   return s;
 }
 
-QColor qColour(const trace::Colour& c) { return QColor(c.red, c.green, c.blue); }
-
 // The picture beside the titles: an oxygen electrode's stirred chamber with the electrode at its
 // foot and the trace it records.
 QPixmap electrodePicture() {
@@ -131,7 +129,7 @@ brennick2::brennick2(State& state)
   graph1 = addCanvas("graph1", twips(120, 120, 10935, 9975));
   graph1->useTwips();
   graph1->setBackColor(colour::white);
-  graph1->setForeColor(qColour(trace::kGridGrey));
+  graph1->setForeColor(ombrelle::toQColor(trace::kGridGrey));
   graph1->setDrawWidth(2);
   Text1 = ombrelle::addTextBox(graph1, "Text1", trace::kText1, twips(2400, 120, 3255, 252));
   Text2 = ombrelle::addTextBox(graph1, "Text2", "", twips(3360, 360, 7695, 252));
@@ -290,8 +288,6 @@ void brennick2::Option16_Click() {
   showChain();
 }
 
-void brennick2::draw(const trace::Stroke& s) { graph1->line(s.x1, s.y1, s.x2, s.y2, qColour(s.colour)); }
-
 void brennick2::start_Click() {
   Text2->setText(QString::fromStdString(trace::additionsText(state_)));
   // Nothing that could start another run or change the choices stays on show during the run.
@@ -300,7 +296,7 @@ void brennick2::start_Click() {
   Command2->hide();
   run_ = std::make_unique<trace::Run>(state_, Program::get().random());
   graph1->show();
-  for (const trace::Stroke& s : trace::recorderFrame()) draw(s);
+  graph1->draw(trace::recorderFrame());
   Label1->setText(trace::kLabel1);
   Label1->adjustSize();
   Label1->move(twips(120, 600) + QPoint(40 - Label1->width(), 0));
@@ -323,7 +319,7 @@ void brennick2::start_Click() {
 
 void brennick2::drawStep() {
   const trace::Step step = run_->next();
-  for (const trace::Stroke& s : step.strokes) draw(s);
+  graph1->draw(step.strokes);
   if (step.showText1) Text1->show();
   if (step.showText2) Text2->show();
   state_.runFile.writeLine(step.fileLine);

@@ -96,7 +96,6 @@ class brennick2 : public ombrelle::Form {
   void showChain();
   void drawStep();
   void endOfRun();
-  void draw(const trace::Stroke& stroke);
 
   State& state_;
   incubation::SetupChain chain_;

@@ -16,18 +16,18 @@ constexpr double kUncoupledFloor = 1, kCoupledFloor = 15;
 
 }  // namespace
 
-std::vector<Stroke> recorderFrame() {
-  std::vector<Stroke> frame;
+DrawingPlan recorderFrame() {
+  DrawingPlan frame;
   for (int i = 0; i <= 4; ++i) {
     const double x = kGridLeft + 2000 * i;
-    frame.push_back({x, kFullLine, x, kEmptyLine, kGridGrey});
+    frame.push_back(ombrelle::line(x, kFullLine, x, kEmptyLine, kGridGrey));
   }
   for (int i = 0; i <= 10; ++i) {
     const double y = kFullLine + 900 * i;
-    frame.push_back({kGridLeft, y, kGridRight, y, kGridGrey});
+    frame.push_back(ombrelle::line(kGridLeft, y, kGridRight, y, kGridGrey));
   }
-  frame.push_back({kGridLeft, kFullLine, 450, kFullLine, kGridGrey});
-  frame.push_back({kGridLeft, kEmptyLine, 450, kEmptyLine, kGridGrey});
+  frame.push_back(ombrelle::line(kGridLeft, kFullLine, 450, kFullLine, kGridGrey));
+  frame.push_back(ombrelle::line(kGridLeft, kEmptyLine, 450, kEmptyLine, kGridGrey));
   return frame;
 }
 
@@ -90,13 +90,13 @@ Run::Run(State& state, ombrelle::Random& random) : state_(state), random_(random
 double Run::drawRestingRate() { return 2 * random_.uniform() + 4; }
 
 void Run::beginMitochondria(Step& step) {
-  step.strokes.push_back({state_.oldx, state_.oldy, state_.oldx, kMitochondriaMarkTop, kMarkBlue});
+  step.strokes.push_back(ombrelle::line(state_.oldx, state_.oldy, state_.oldx, kMitochondriaMarkTop, kMarkBlue));
   restingRate_ = drawRestingRate();
   step.showText1 = true;
 }
 
 void Run::beginAdditions(Step& step) {
-  step.strokes.push_back({state_.oldx, state_.oldy, state_.oldx, kAdditionsMarkTop, kMarkBlue});
+  step.strokes.push_back(ombrelle::line(state_.oldx, state_.oldy, state_.oldx, kAdditionsMarkTop, kMarkBlue));
   case_ = trace::runCase(state_);
   switch (*case_) {
     case RunCase::Inhibited:
@@ -135,7 +135,7 @@ Step Run::next() {
   if (rateLaw) uptakeAfterPoint = 13 * rateLawStep(o2used_, law_, state_.ADP, state_.PO);
   step.s = (o2used_ - 100) + 200 * random_.uniform();
   const double y = traceY(step.s, state_.tracescale);
-  step.strokes.push_back({state_.oldx, state_.oldy, x, y, kTraceRed});
+  step.strokes.push_back(ombrelle::line(state_.oldx, state_.oldy, x, y, kTraceRed));
   state_.oldx = x;
   state_.oldy = y;
   o2used_ += uptakeAfterPoint;

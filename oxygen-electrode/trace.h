@@ -13,29 +13,25 @@
 #include <vector>
 
 #include "brennick_state.h"
+#include "drawing_plan.h"
 #include "random.h"
 
 namespace brennick::trace {
 
-struct Colour {
-  int red, green, blue;
-  bool operator==(const Colour& o) const { return red == o.red && green == o.green && blue == o.blue; }
-};
-inline constexpr Colour kGridGrey{0xC0, 0xC0, 0xC0};  // the canvas's foreground colour
-inline constexpr Colour kTraceRed{255, 0, 0};
-inline constexpr Colour kMarkBlue{0, 0, 255};
+using ombrelle::Rgb;
+inline constexpr Rgb kGridGrey{0xC0, 0xC0, 0xC0};  // the canvas's foreground colour
+inline constexpr Rgb kTraceRed{255, 0, 0};
+inline constexpr Rgb kMarkBlue{0, 0, 255};
 
-// A line on the trace canvas, in twips from its top left corner.
-struct Stroke {
-  double x1, y1, x2, y2;
-  Colour colour;
-};
+// Every stroke of the trace canvas is a line, in twips from its top left corner.
+using ombrelle::DrawingPlan;
+using ombrelle::Stroke;
 
 // The recorder's frame, drawn before the first step: the grid's verticals and horizontals, then
 // the two ticks at 100 % and 0 %.
 inline constexpr double kGridLeft = 1450, kGridRight = 9450;
 inline constexpr double kFullLine = 690, kEmptyLine = 9690;  // 100 % and 0 % oxygen saturation
-std::vector<Stroke> recorderFrame();
+DrawingPlan recorderFrame();
 
 // The canvas's labels.
 inline constexpr const char* kText1 = "mitochondria";
@@ -74,7 +70,7 @@ inline constexpr double kStepSeconds = 0.01;
 // What one step adds: the strokes in drawing order (a phase's blue mark before the step's red
 // segment), the labels shown with it, and the run file's line.
 struct Step {
-  std::vector<Stroke> strokes;
+  DrawingPlan strokes;
   bool showText1 = false;
   bool showText2 = false;
   std::string fileLine;
@@ -112,7 +108,7 @@ class Run {
 
 // A whole run at once: the strokes and labels in order, and the run file's 802 lines.
 struct WholeRun {
-  std::vector<Stroke> strokes;  // the red segments and the two blue marks, without the frame
+  DrawingPlan strokes;  // the red segments and the two blue marks, without the frame
   std::vector<std::string> fileLines;
   RunCase runCase = RunCase::Coupled;
 };

@@ -24,9 +24,9 @@ double ionisedAcid(double pK, double pH) {
   return -x / (1 + x);
 }
 
-DrawItem band(double z, double top, double bottom) {
+Stroke band(double z, double top, double bottom) {
   const double x = bandCentre(z);
-  return {DrawItem::Kind::FilledBox, {x - 5, top, x + 5, bottom}, kBand};
+  return ombrelle::filledBox(x - 5, top, x + 5, bottom, kBand);
 }
 
 std::vector<PhChoice> makePhChoices() {
@@ -100,10 +100,10 @@ Result perform(const State& state, Enzyme enzyme, double pH) {
   r.cut = !fragment1.empty();
 
   r.picture = {
-      {DrawItem::Kind::FilledBox, {20, 60, 700, 245}, kShadow},
-      {DrawItem::Kind::FilledBox, {15, 50, 695, 240}, kWhite},
-      {DrawItem::Kind::Box, {15, 50, 695, 240}, kBlack},
-      {DrawItem::Kind::Line, {360, 80, 360, 210}, kOrigin},
+      ombrelle::filledBox(20, 60, 700, 245, kShadow),
+      ombrelle::filledBox(15, 50, 695, 240, kWhite),
+      ombrelle::box(15, 50, 695, 240, kBlack),
+      ombrelle::line(360, 80, 360, 210, kOrigin),
       band(r.intactCharge, 90, 140),
   };
   // An enzyme that does not cut leaves one species, the whole peptide, in the fragment row.

@@ -12,6 +12,10 @@
 
 namespace peptide::electrophoresis {
 
+using ombrelle::DrawingPlan;
+using ombrelle::Rgb;
+using ombrelle::Stroke;
+
 // The 44 pH options, four columns of eleven (whole, .25, .5, .75), in their control order.
 struct PhChoice {
   const char* option;

@@ -41,11 +41,15 @@ std::vector<std::string> standardsLabelLines() {
 
 std::string sampleTitle(const std::string& name) { return "  " + name; }
 
-std::vector<Segment> grid() {
-  std::vector<Segment> lines;
+ombrelle::DrawingPlan grid() {
+  ombrelle::DrawingPlan lines;
   // The last horizontal line falls below the box; the box clips it.
-  for (int i = 0; i <= 7; ++i) lines.push_back({kBaseline, 50.0 + 100 * i, 360, 50.0 + 100 * i});
-  for (int i = 0; i <= 6; ++i) lines.push_back({kBaseline + 50 * i, 50, kBaseline + 50 * i, 650});
+  for (int i = 0; i <= 7; ++i) {
+    lines.push_back(ombrelle::line(kBaseline, 50.0 + 100 * i, 360, 50.0 + 100 * i, kGridColour));
+  }
+  for (int i = 0; i <= 6; ++i) {
+    lines.push_back(ombrelle::line(kBaseline + 50 * i, 50, kBaseline + 50 * i, 650, kGridColour));
+  }
   return lines;
 }
 

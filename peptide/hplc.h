@@ -41,9 +41,18 @@ constexpr int labelLineTop(int line) { return kLabelLinePixels * (line - 1); }
 // The sample box's one line of text.
 std::string sampleTitle(const std::string& name);
 
-// The light grey grid under both traces.
-inline constexpr Rgb kGridColour{200, 200, 200};
-std::vector<Segment> grid();
+// The light grey grid under both traces, kept in the boxes' drawing.
+inline constexpr ombrelle::Rgb kGridColour{200, 200, 200};
+ombrelle::DrawingPlan grid();
+
+// One line of a trace. A trace is drawn onto the screen as it grows, not into the kept drawing,
+// in the colour of the box it grows in, so its lines are not strokes of a drawing plan.
+struct Segment {
+  double x1;
+  double y1;
+  double x2;
+  double y2;
+};
 
 struct Step {
   enum class Kind { Wait, Line };

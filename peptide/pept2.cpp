@@ -4,7 +4,6 @@
 
 #include "hplc.h"
 #include "peptide.h"
-#include "plan_painter.h"
 #include "program.h"
 
 namespace peptide {
@@ -17,10 +16,6 @@ namespace {
 // Twips of the sample options in their frame, as pixels.
 constexpr QRect kOptionPlaces[6] = {{}, {32, 32, 170, 20}, {216, 40, 200, 20}, {216, 64, 200, 20},
                                     {440, 40, 220, 20}, {440, 64, 220, 20}};
-
-void drawKept(ombrelle::Canvas* box, const std::vector<Segment>& lines, const QColor& colour) {
-  for (const Segment& s : lines) box->line(s.x1, s.y1, s.x2, s.y2, colour);
-}
 
 }  // namespace
 
@@ -102,9 +97,9 @@ void pept2::performhplc_Click() {
     graph1->setCurrentY(hplc::labelLineTop(line));
     graph1->print({labels[line - 1]});
   }
-  drawKept(graph1, hplc::grid(), qcolour(hplc::kGridColour));
+  graph1->draw(hplc::grid());
   graph2->print({hplc::sampleTitle(state_.hplcsample)});
-  drawKept(graph2, hplc::grid(), qcolour(hplc::kGridColour));
+  graph2->draw(hplc::grid());
 
   ombrelle::Random& random = ombrelle::Program::get().random();
   const hplc::Trace standards = hplc::standardsTrace(random);
@@ -119,7 +114,7 @@ void pept2::performhplc_Click() {
         waitMs += state_.delay * 1000;
         continue;
       }
-      const Segment s = step.line;
+      const hplc::Segment s = step.line;
       steps.push_back({waitMs, [box, s, colour] { box->screenLine(s.x1, s.y1, s.x2, s.y2, colour); }});
       waitMs = 0;
     }

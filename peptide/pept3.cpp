@@ -1,7 +1,6 @@
 #include "pept3.h"
 
 #include "electrophoresis.h"
-#include "plan_painter.h"
 
 namespace peptide {
 
@@ -109,7 +108,7 @@ void pept3::performelectr_Click() {
   performelectr->hide();
   graph1->endLine();
   graph1->print(result.heading);
-  drawPlan(graph1, result.picture);
+  graph1->draw(result.picture);
   graph1->show();
   for (QPushButton* b : {another_enz, another_pH, hplc, amino, checkseq}) b->show();
 }

@@ -1,7 +1,6 @@
 #include "pept4.h"
 
 #include "peptide.h"
-#include "plan_painter.h"
 
 namespace peptide {
 
@@ -214,7 +213,7 @@ void pept4::perform_expt_Click() {
       thin_layer::plate({samplename_, residues_, enzyme_, solv_, solvname_, state_.standards});
   Picture1->show();
   Picture1->print(plate.heading);
-  drawPlan(Picture1, plate.picture);
+  Picture1->draw(plate.picture);
   for (int k = 1; k <= 8; ++k) Label[4 + k]->setText(QString::fromStdString(plate.standardLabels[k - 1]));
   Label[13]->setText(QString::fromStdString(plate.fiveMinutes));
   Label[14]->setText(QString::fromStdString(plate.tenMinutes));

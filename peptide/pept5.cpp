@@ -1,6 +1,5 @@
 #include "pept5.h"
 
-#include "plan_painter.h"
 #include "sequence_check.h"
 #include "symbol_marks.h"
 
@@ -98,7 +97,7 @@ void pept5::OK_Click() {
   QLabel* mark = Label[30 + p];
   mark->setText(QString::fromStdString(marked.right ? ombrelle::rightMark() : ombrelle::wrongMark()));
   mark->setAccessibleName(ombrelle::markDescription(marked.right));
-  ombrelle::setTextColor(mark, qcolour(marked.right ? check::kRightColour : check::kWrongColour));
+  ombrelle::setTextColor(mark, ombrelle::toQColor(marked.right ? check::kRightColour : check::kWrongColour));
   mark->show();
   QLabel* correction = Label[10 + p];
   if (marked.right) {

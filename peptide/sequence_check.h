@@ -27,8 +27,8 @@ inline constexpr const char* kPositionCaptions[8] = {
     "amino acid no 5", "amino acid no 6", "amino acid no 7", "carboxy terminal",
 };
 
-inline constexpr Rgb kRightColour{0, 0, 255};
-inline constexpr Rgb kWrongColour{255, 0, 0};
+inline constexpr ombrelle::Rgb kRightColour{0, 0, 255};
+inline constexpr ombrelle::Rgb kWrongColour{255, 0, 0};
 
 struct Marked {
   std::string answer;      // the chosen abbreviation; empty for "Don't know"

@@ -15,10 +15,9 @@ constexpr Rgb kStrong{255, 0, 255};
 constexpr Rgb kFaint{255, 200, 255};
 constexpr int kSpotRadius = 15;
 
-DrawItem spot(int lane, int amino, int solventColumn, Rgb colour) {
-  DrawItem item{DrawItem::Kind::Spot, {laneX(lane), spotY(rf(amino, solventColumn)), 0, 0}, colour};
-  item.radius = kSpotRadius;
-  return item;
+// A disc, not rings of radius 1, 2, ...: those leave pixels between them on a raster.
+Stroke spot(int lane, int amino, int solventColumn, Rgb colour) {
+  return ombrelle::disc(laneX(lane), spotY(rf(amino, solventColumn)), kSpotRadius, colour);
 }
 
 }  // namespace
@@ -46,19 +45,19 @@ Plate plate(const Experiment& e) {
   Plate p;
   p.heading = {ombrelle::tab(5), e.samplename, "  :  solvent = ", e.solvname};
   p.picture = {
-      {DrawItem::Kind::FilledBox, {10, 25, 705, 685}, kPlateShadow},
-      {DrawItem::Kind::FilledBox, {10, 20, 700, 680}, kWhite},
-      {DrawItem::Kind::Box, {10, 20, 700, 680}, kBlack},
+      ombrelle::filledBox(10, 25, 705, 685, kPlateShadow),
+      ombrelle::filledBox(10, 20, 700, 680, kWhite),
+      ombrelle::box(10, 20, 700, 680, kBlack),
   };
   for (int lane = 1; lane <= kLaneCount; ++lane) {
-    p.picture.push_back({DrawItem::Kind::Line, {laneX(lane), 650, laneX(lane), 640}, kMarks});
+    p.picture.push_back(ombrelle::line(laneX(lane), 650, laneX(lane), 640, kMarks));
   }
   for (int k = 1; k <= 8; ++k) p.standardLabels[k - 1] = aminoAcid(e.standards[k]).abbreviation;
   p.fiveMinutes = "5 min";
   p.tenMinutes = "10 min";
   p.enzymeLabel = std::string("with ") + exopeptidaseName(e.enzyme);
 
-  p.picture.push_back({DrawItem::Kind::Line, {10, frontY(), 700, frontY()}, kMarks});
+  p.picture.push_back(ombrelle::line(10, frontY(), 700, frontY(), kMarks));
   for (int k = 1; k <= 8; ++k) {
     if (e.standards[k] != 0) p.picture.push_back(spot(k, e.standards[k], e.solventColumn, kStrong));
   }

@@ -12,6 +12,10 @@
 
 namespace peptide::thin_layer {
 
+using ombrelle::DrawingPlan;
+using ombrelle::Rgb;
+using ombrelle::Stroke;
+
 struct SampleChoice {
   const char* option;
   const char* caption;

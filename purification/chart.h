@@ -1,38 +1,24 @@
 #pragma once
-// What the steps draw, as data: lines and filled boxes in pixels of the canvas they go on (y grows
-// downwards), with their colours, in the order they are drawn. A form only replays them.
+// What the steps draw, as data (common's drawing plan): lines and filled boxes in pixels of the
+// canvas they go on (y grows downwards), with their colours, in the order they are drawn. A form
+// only replays them.
 // Also the chart that the three column steps share: its grid, the base line of every bar and
 // trace, the thirty fraction slots and the fraction legend.
 #include <string>
-#include <vector>
+
+#include "drawing_plan.h"
 
 namespace cavolde {
 
-struct Rgb {
-  int red = 0, green = 0, blue = 0;
-  friend bool operator==(const Rgb& a, const Rgb& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-  }
-};
+using ombrelle::DrawingPlan;
+using ombrelle::filledBox;
+using ombrelle::line;
+using ombrelle::Rgb;
+using ombrelle::Stroke;
+
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kLightGrey{192, 192, 192};
-
-struct Stroke {
-  enum class Kind { Line, FilledBox };
-  Kind kind = Kind::Line;
-  // A line from the first point to the second; a box between two opposite corners.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Rgb colour;
-};
-using DrawingPlan = std::vector<Stroke>;
-
-inline Stroke line(double x1, double y1, double x2, double y2, Rgb colour) {
-  return {Stroke::Kind::Line, x1, y1, x2, y2, colour};
-}
-inline Stroke filledBox(double x1, double y1, double x2, double y2, Rgb colour) {
-  return {Stroke::Kind::FilledBox, x1, y1, x2, y2, colour};
-}
 
 namespace chart {
 

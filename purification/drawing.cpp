@@ -16,18 +16,6 @@ QRect insideChart(const ombrelle::Canvas* chart, QRect geometry) {
   return geometry.translated(chart->contentsRect().topLeft());
 }
 
-void draw(ombrelle::Canvas& canvas, const Stroke& s) {
-  if (s.kind == Stroke::Kind::Line) {
-    canvas.line(s.x1, s.y1, s.x2, s.y2, toColor(s.colour));
-  } else {
-    canvas.box(s.x1, s.y1, s.x2, s.y2, toColor(s.colour), true);
-  }
-}
-
-void draw(ombrelle::Canvas& canvas, const DrawingPlan& plan) {
-  for (const Stroke& s : plan) draw(canvas, s);
-}
-
 ombrelle::Canvas* addChartCanvas(ombrelle::Form& form) {
   ombrelle::Canvas* c = form.addCanvas("graph1", {8, 360, 697, 385});
   setSunkenBorder(c);
@@ -61,12 +49,12 @@ QLabel* addChartLabel(ombrelle::Form& form, ombrelle::Canvas* graph1, const QStr
 void showChromatogram(ombrelle::Canvas& graph1, ombrelle::Canvas& legend, QLabel& barsLabel, QLabel& gradientLabel,
                       ombrelle::Canvas& figuresBox, const DrawingPlan& bars, const DrawingPlan& gradient,
                       const ombrelle::Statements& figures) {
-  draw(graph1, chart::grid());
+  graph1.draw(chart::grid());
   legend.cls();
   legend.print({chart::fractionLegend()});
-  draw(graph1, bars);
+  graph1.draw(bars);
   barsLabel.show();
-  draw(graph1, gradient);
+  graph1.draw(gradient);
   gradientLabel.show();
   figuresBox.cls();
   figuresBox.show();

@@ -1,5 +1,5 @@
 #pragma once
-// Replays a model's drawing plan on a picture box, in pixels.
+// The picture boxes of the steps: the chart of the column steps with its legend and labels.
 #include <QColor>
 #include <QLabel>
 
@@ -9,11 +9,6 @@
 #include "print_line.h"
 
 namespace cavolde {
-
-inline QColor toColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
-void draw(ombrelle::Canvas& canvas, const DrawingPlan& plan);
-void draw(ombrelle::Canvas& canvas, const Stroke& stroke);
 
 // The standard sunken border of a picture box that is drawn on.
 void setSunkenBorder(ombrelle::Canvas* canvas);

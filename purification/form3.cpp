@@ -74,7 +74,7 @@ void Form3::OK_Click() {
   for (int k = 1; k <= ion_exchange::kPhOptions; ++k) Option[k]->clear();
   OK->hide();
   const ion_exchange::Binding binding = ion_exchange::bindingTest(state_.chosenpH, state_.pI);
-  Picture1->setForeColor(toColor(binding.colour));
+  Picture1->setForeColor(ombrelle::toQColor(binding.colour));
   Picture1->print({binding.message});
   usethis->setVisible(binding.binds);
   another->show();

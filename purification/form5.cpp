@@ -54,12 +54,12 @@ Form5::Form5(State& state, Navigation& navigation)
 void Form5::Command2_Click() {
   Command2->hide();
   graph1->cls();
-  draw(*graph1, chart::grid());
+  graph1->draw(chart::grid());
   for (QLabel* l : {Label2, Label3, Label4, Label5}) l->show();
   const gel_filtration::Chromatogram run = gel_filtration::chromatography(state_, Program::get().random());
   // The markers' trace goes over the sample's where they cross.
-  draw(*graph1, run.sample);
-  draw(*graph1, run.markers);
+  graph1->draw(run.sample);
+  graph1->draw(run.markers);
   Picture2->show();
   ombrelle::printInto(*Picture2, run.sampleText);
   Picture3->show();

@@ -42,14 +42,14 @@ Form6::Form6(State& state, Navigation&) : Form("Form6", furniture(), "logo", {"L
 void Form6::Command2_Click() {
   const sds_gel::Gel run = sds_gel::electrophoresis(state_);
   gel->show();
-  draw(*gel, run.origin);
+  gel->draw(run.origin);
   Label2->show();
   Label3->show();
   Command2->hide();
   ombrelle::printInto(*Picture1, run.markerList);
   Picture1->show();
-  draw(*gel, run.markerBands);
-  draw(*gel, run.sampleBands);
+  gel->draw(run.markerBands);
+  gel->draw(run.sampleBands);
 }
 
 void Form6::end_Click() { Program::get().end(); }

@@ -171,8 +171,8 @@ TEST_F(AnimationTest, AddUncouplerDrawsTheGreyInhibitedTraceBeneathANewRedOne) {
   timers.setInterval(1, 300);  // left as it is: no coupled cycle starts
   animation.addUncoupler();
   ASSERT_EQ(trace.segments.size(), 18u + 300u + 50u);
-  const Segment& grey = trace.segments[18];
-  const Segment& red = trace.segments[18 + 300];
+  const ombrelle::Stroke& grey = trace.segments[18];
+  const ombrelle::Stroke& red = trace.segments[18 + 300];
   EXPECT_EQ(grey.colour, kGrey);
   EXPECT_DOUBLE_EQ(grey.x1, 450);
   EXPECT_DOUBLE_EQ(grey.y1, 862);

@@ -20,7 +20,7 @@ TEST(Baseline, DrawsTheRateFirstThenOneNoisePerSegment) {
 
   ASSERT_EQ(box.segments.size(), 3u);
   EXPECT_EQ(random.draws(), 4);
-  const Segment& first = box.segments[0];
+  const ombrelle::Stroke& first = box.segments[0];
   EXPECT_DOUBLE_EQ(first.x1, 450);
   EXPECT_DOUBLE_EQ(first.y1, 862);
   EXPECT_DOUBLE_EQ(first.x2, 460);
@@ -87,7 +87,7 @@ TEST_P(StatePiece, EachSegmentClosesTheFractionKOfTheGapToItsLevel) {
   ASSERT_EQ(box.segments.size(), 10u);
   EXPECT_NEAR(box.segments[0].y2 - c.startY, c.firstDrop, 0.05);
   EXPECT_DOUBLE_EQ(box.segments[9].x2, 1050);
-  for (const Segment& s : box.segments) EXPECT_EQ(s.colour, kRed);
+  for (const ombrelle::Stroke& s : box.segments) EXPECT_EQ(s.colour, kRed);
   // After m segments the gap to the level a (1 - k) / k is (1 - k)^m of what it was.
   const double level = c.k > 0 ? c.a * (1 - c.k) / c.k : c.startY;
   EXPECT_NEAR(state.traceY, level + (c.startY - level) * std::pow(1 - c.k, 10), 1e-6);

@@ -10,10 +10,12 @@
 
 using namespace mondrit;
 using namespace mondrit::characterisation;
+using mondrit::testing::discsOf;
 using mondrit::testing::firstDigitColumn;
 using mondrit::testing::marksOf;
 using mondrit::testing::sequence;
 using mondrit::testing::shown;
+using mondrit::testing::strokesOf;
 
 namespace {
 
@@ -132,27 +134,27 @@ TEST(Characterisation, GraphPlans) {
   ombrelle::Random random;
   const characterisation::Run r = characterisation::run(state, 2, 2000, random);
   EXPECT_EQ(sequence(r.binding), "G1 D20 C1");
-  for (const Disc& d : marksOf<Disc>(r.binding)) EXPECT_EQ(d.colour, kRed);
+  for (const Stroke& d : discsOf(r.binding)) EXPECT_EQ(d.colour, kRed);
   // The frame: ten verticals and ten horizontals in grey, two black axes, then twenty blue discs.
   EXPECT_EQ(sequence(r.scatchard), "G1 S2 D20");
   const Grid grid = marksOf<Grid>(r.scatchard)[0];
   EXPECT_EQ(grid.xs, (std::vector<double>{620, 1040, 1460, 1880, 2300, 2720, 3140, 3560, 3980, 4400}));
   EXPECT_EQ(grid.ys, (std::vector<double>{200, 530, 860, 1190, 1520, 1850, 2180, 2510, 2840, 3170}));
   EXPECT_EQ(grid.colour, kGridGrey);
-  const auto axes = marksOf<Segment>(r.scatchard);
+  const auto axes = strokesOf(r.scatchard, Stroke::Kind::Line);
   EXPECT_EQ(axes[0].colour, kBlack);
-  EXPECT_EQ(axes[0].to.x, 4400);
+  EXPECT_EQ(axes[0].x2, 4400);
   EXPECT_EQ(axes[1].colour, kBlack);
-  EXPECT_EQ(axes[1].to.y, 200);
-  const auto discs = marksOf<Disc>(r.scatchard);
+  EXPECT_EQ(axes[1].y2, 200);
+  const auto discs = discsOf(r.scatchard);
   double top = 1e9, bottom = 0, left = 1e9, right = 0;
-  for (const Disc& d : discs) {
+  for (const Stroke& d : discs) {
     EXPECT_EQ(d.colour, kBlue);
     EXPECT_DOUBLE_EQ(d.radius, 25);
-    top = std::min(top, d.centre.y);
-    bottom = std::max(bottom, d.centre.y);
-    left = std::min(left, d.centre.x);
-    right = std::max(right, d.centre.x);
+    top = std::min(top, d.y1);
+    bottom = std::max(bottom, d.y1);
+    left = std::min(left, d.x1);
+    right = std::max(right, d.x1);
   }
   // Even antiserum 2, whose binding hardly changes, is stretched over the whole frame.
   EXPECT_DOUBLE_EQ(top, 200);

@@ -30,8 +30,33 @@ std::vector<Kind> marksOf(const GraphPlan& plan) {
   return out;
 }
 
-// The plan as a string of kinds in drawing order: S segment, G grid, D disc, R ring, C curve;
-// runs of the same kind are written once with their count ("G1 D20 C1").
+// The plan's strokes of one kind (the axes are lines, the readings discs, their rings circles).
+inline std::vector<Stroke> strokesOf(const GraphPlan& plan, Stroke::Kind kind) {
+  std::vector<Stroke> out;
+  for (const Stroke& s : marksOf<Stroke>(plan))
+    if (s.kind == kind) out.push_back(s);
+  return out;
+}
+inline std::vector<Stroke> discsOf(const GraphPlan& plan) { return strokesOf(plan, Stroke::Kind::Disc); }
+inline std::vector<Stroke> ringsOf(const GraphPlan& plan) { return strokesOf(plan, Stroke::Kind::Circle); }
+
+// A mark's letter: S line (a segment), G grid, D disc, R ring (a circle), C curve; B for a box,
+// which no graph draws.
+inline char letterOf(const Mark& m) {
+  if (std::holds_alternative<Grid>(m)) return 'G';
+  if (std::holds_alternative<Curve>(m)) return 'C';
+  switch (std::get<Stroke>(m).kind) {
+    case Stroke::Kind::Line: return 'S';
+    case Stroke::Kind::Disc: return 'D';
+    case Stroke::Kind::Circle: return 'R';
+    case Stroke::Kind::Box:
+    case Stroke::Kind::FilledBox: return 'B';
+  }
+  return '?';
+}
+
+// The plan as a string of kinds in drawing order (letters as letterOf gives them); runs of the
+// same kind are written once with their count ("G1 D20 C1").
 inline std::string sequence(const GraphPlan& plan) {
   std::string out;
   char last = 0;
@@ -42,7 +67,7 @@ inline std::string sequence(const GraphPlan& plan) {
     out += last + std::to_string(run);
   };
   for (const Mark& m : plan) {
-    const char kind = "SGDRC"[m.index()];
+    const char kind = letterOf(m);
     if (kind != last) {
       flush();
       last = kind;

@@ -9,7 +9,9 @@
 
 using namespace mondrit;
 using namespace mondrit::assay;
+using mondrit::testing::discsOf;
 using mondrit::testing::marksOf;
+using mondrit::testing::ringsOf;
 using mondrit::testing::sequence;
 using mondrit::testing::shown;
 
@@ -97,27 +99,27 @@ TEST(SampleAssay, SamplesLieOnTheStandardCurveAsCoincidingDiscs) {
   std::string samples;
   for (int i = 0; i < 20; ++i) samples += " D1 R1";
   EXPECT_EQ(sequence(r.graph), "G1 C1" + samples);
-  const auto discs = marksOf<Disc>(r.graph);
-  const auto rings = marksOf<Ring>(r.graph);
+  const auto discs = discsOf(r.graph);
+  const auto rings = ringsOf(r.graph);
   const Curve curve = marksOf<Curve>(r.graph)[0];
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(discs[2 * i].centre.x, discs[2 * i + 1].centre.x);
-    EXPECT_EQ(discs[2 * i].centre.y, discs[2 * i + 1].centre.y);
+    EXPECT_EQ(discs[2 * i].x1, discs[2 * i + 1].x1);
+    EXPECT_EQ(discs[2 * i].y1, discs[2 * i + 1].y1);
     EXPECT_EQ(discs[2 * i].colour, kCyan);
     EXPECT_EQ(rings[2 * i].colour, kBlue);
     EXPECT_DOUBLE_EQ(rings[2 * i].radius, 35);
   }
   // The highest sample with 2 mL is beyond the largest standard, still on the curve and the grid.
-  EXPECT_LT(discs[18].centre.x, curve.points.back().x);
-  EXPECT_GT(discs[18].centre.x, graphX(128));
+  EXPECT_LT(discs[18].x1, curve.points.back().x);
+  EXPECT_GT(discs[18].x1, graphX(128));
   // Each disc lies on the curve: between the two curve points either side of it.
   for (int i = 0; i < 9; ++i) {
-    const Disc& d = discs[2 * i];
+    const Stroke& d = discs[2 * i];
     size_t k = 1;
-    while (k < curve.points.size() && curve.points[k].x < d.centre.x) ++k;
+    while (k < curve.points.size() && curve.points[k].x < d.x1) ++k;
     ASSERT_LT(k, curve.points.size()) << "sample " << i + 1;
-    EXPECT_LE(d.centre.y, curve.points[k].y) << "sample " << i + 1;
-    EXPECT_GE(d.centre.y, curve.points[k - 1].y) << "sample " << i + 1;
+    EXPECT_LE(d.y1, curve.points[k].y) << "sample " << i + 1;
+    EXPECT_GE(d.y1, curve.points[k - 1].y) << "sample " << i + 1;
   }
   EXPECT_EQ(r.heading,
             " Antiserum no 1 diluted 1 : 1600;  2 mL of sample extracted for assay; ½ of extract used for assay");

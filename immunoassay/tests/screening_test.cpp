@@ -7,8 +7,10 @@
 #include "start_up.h"
 
 using namespace mondrit;
+using mondrit::testing::discsOf;
 using mondrit::testing::firstDigitColumn;
 using mondrit::testing::marksOf;
+using mondrit::testing::ringsOf;
 using mondrit::testing::sequence;
 using mondrit::testing::shown;
 
@@ -83,15 +85,15 @@ TEST(Screening, GraphPlanInDrawingOrder) {
   std::string saturated = " D1 R1";
   for (int i = 0; i < 9; ++i) saturated += " D2 R1";
   EXPECT_EQ(sequence(run.graph), "G1 D20 C1" + saturated + " D1 C1");
-  const auto discs = marksOf<Disc>(run.graph);
+  const auto discs = discsOf(run.graph);
   EXPECT_EQ(discs[0].colour, kRed);
-  EXPECT_DOUBLE_EQ(discs[0].centre.x, 750) << "the 1:100 dilution is on the leftmost line";
+  EXPECT_DOUBLE_EQ(discs[0].x1, 750) << "the 1:100 dilution is on the leftmost line";
   EXPECT_DOUBLE_EQ(discs[0].radius, 40);
   EXPECT_EQ(discs[39].colour, kBlue);
-  const auto rings = marksOf<Ring>(run.graph);
+  const auto rings = ringsOf(run.graph);
   EXPECT_EQ(rings[0].colour, kBlack);
   EXPECT_DOUBLE_EQ(rings[0].radius, 25);
-  EXPECT_DOUBLE_EQ(rings[0].centre.y, discs[20].centre.y);
+  EXPECT_DOUBLE_EQ(rings[0].y1, discs[20].y1);
   const auto curves = marksOf<Curve>(run.graph);
   EXPECT_EQ(curves[0].colour, kRed);
   EXPECT_EQ(curves[1].colour, kBlue);

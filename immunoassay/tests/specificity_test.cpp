@@ -7,8 +7,10 @@
 #include "start_up.h"
 
 using namespace mondrit;
+using mondrit::testing::discsOf;
 using mondrit::testing::firstDigitColumn;
 using mondrit::testing::marksOf;
+using mondrit::testing::ringsOf;
 using mondrit::testing::shown;
 
 namespace {
@@ -93,13 +95,13 @@ TEST(Specificity, GraphPlanColoursAndOestroneRings) {
   ombrelle::Random random;
   const specificity::Run run = specificity::run(state, 1, 3400, random);
   EXPECT_EQ(run.axisTop, "40% bound ");
-  const auto discs = marksOf<Disc>(run.graph);
+  const auto discs = discsOf(run.graph);
   ASSERT_EQ(discs.size(), 50u);
-  const auto rings = marksOf<Ring>(run.graph);
+  const auto rings = ringsOf(run.graph);
   ASSERT_EQ(rings.size(), 10u);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(rings[i].centre.x, discs[10 + i].centre.x);
-    EXPECT_EQ(rings[i].centre.y, discs[10 + i].centre.y);
+    EXPECT_EQ(rings[i].x1, discs[10 + i].x1);
+    EXPECT_EQ(rings[i].y1, discs[10 + i].y1);
     EXPECT_EQ(rings[i].colour, kBlack);
   }
   const auto curves = marksOf<Curve>(run.graph);
@@ -111,8 +113,8 @@ TEST(Specificity, GraphPlanColoursAndOestroneRings) {
   // The markers stand at the reading on the axis scaled to 40 %, within the noise of the binding.
   const Antiserum& s = kAntisera[0];
   const double b = specificity::percentBound(s, kOestradiol, percentBound(512, s.nonSpecific), 4, 1);
-  EXPECT_NEAR(discs[0].centre.y, scaledGraphY(b, 4), 483.0 / 4 * 0.025 * b);
-  EXPECT_DOUBLE_EQ(discs[0].centre.x, 750);
+  EXPECT_NEAR(discs[0].y1, scaledGraphY(b, 4), 483.0 / 4 * 0.025 * b);
+  EXPECT_DOUBLE_EQ(discs[0].x1, 750);
 }
 
 struct SingleColumnCase {

@@ -327,39 +327,58 @@ TEST(StartOfExperiment, RestoresThePersonAndClearsTheWeeks) {
 }
 
 TEST(Chart, BarsRiseForGainFallForLossAndLieFlatAtZero) {
-  const Bar zero = dayBar(1, 1, 0, 633);
-  EXPECT_EQ(zero.fill, kBlack);
-  EXPECT_EQ(zero.box.y1, 2868);
-  EXPECT_EQ(zero.box.y2, 2868);
-  EXPECT_EQ(dayBar(1, 1, 5, 633).fill, kPositiveBar);
-  EXPECT_LT(dayBar(1, 1, 5, 633).box.y2, 2868);
-  EXPECT_EQ(dayBar(1, 1, -5, 633).fill, kNegativeBar);
-  EXPECT_GT(dayBar(1, 1, -5, 633).box.y2, 2868);
-  EXPECT_NEAR(dayBar(1, 1, 1.1 * 633, 633).box.y2, 8, 1e-9);
-  const Bar last = dayBar(10, 7, 0, 633);
-  EXPECT_EQ(last.box.x1, 11140);
-  EXPECT_EQ(last.box.x2, 11300);
-  EXPECT_EQ(dayBar(2, 1, 0, 633).box.x1, 1220);
+  using Kind = ombrelle::Stroke::Kind;
+  const ombrelle::DrawingPlan zero = dayBar(1, 1, 0, 633);
+  ASSERT_EQ(zero.size(), 2u);
+  EXPECT_EQ(zero[0].kind, Kind::FilledBox);
+  EXPECT_EQ(zero[0].colour, kBlack);
+  EXPECT_EQ(zero[0].y1, 2868);
+  EXPECT_EQ(zero[0].y2, 2868);
+  for (double balance : {0.0, 5.0, -5.0}) {
+    // Filled first, then outlined in black over the same box.
+    const ombrelle::DrawingPlan bar = dayBar(3, 4, balance, 633);
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_EQ(bar[1], ombrelle::box(bar[0].x1, bar[0].y1, bar[0].x2, bar[0].y2, kBlack)) << balance;
+  }
+  EXPECT_EQ(dayBar(1, 1, 5, 633)[0].colour, kPositiveBar);
+  EXPECT_LT(dayBar(1, 1, 5, 633)[0].y2, 2868);
+  EXPECT_EQ(dayBar(1, 1, -5, 633)[0].colour, kNegativeBar);
+  EXPECT_GT(dayBar(1, 1, -5, 633)[0].y2, 2868);
+  EXPECT_NEAR(dayBar(1, 1, 1.1 * 633, 633)[0].y2, 8, 1e-9);
+  const ombrelle::DrawingPlan last = dayBar(10, 7, 0, 633);
+  EXPECT_EQ(last[0].x1, 11140);
+  EXPECT_EQ(last[0].x2, 11300);
+  EXPECT_EQ(dayBar(2, 1, 0, 633)[0].x1, 1220);
 }
 
 TEST(Chart, EmptyChartHasTheGrowthBandTheAxisAndElevenWeekLines) {
-  const EmptyChart adult = emptyChart(633, 0);
-  EXPECT_EQ(adult.band.y1, 2868);
-  EXPECT_EQ(adult.band.y2, 2864);  // a strip four twips high on the axis
-  EXPECT_EQ(adult.band.x1, 100);
-  EXPECT_EQ(adult.band.x2, 11300);
-  EXPECT_EQ(adult.axis.y1, 2868);
-  ASSERT_EQ(adult.weekLines.size(), 11u);
-  EXPECT_EQ(adult.weekLines.front().x1, 100);
-  EXPECT_EQ(adult.weekLines.back().x1, 11300);
-  EXPECT_EQ(adult.weekLines[1].x1 - adult.weekLines[0].x1, 1120);
-  EXPECT_EQ(adult.weekLines[0].y1, 9);
-  EXPECT_EQ(adult.weekLines[0].y2, 5700);
+  using Kind = ombrelle::Stroke::Kind;
+  // The band, the axis, then the week lines.
+  const ombrelle::DrawingPlan adult = emptyChart(633, 0);
+  ASSERT_EQ(adult.size(), 13u);
+  const ombrelle::Stroke& band = adult[0];
+  EXPECT_EQ(band.kind, Kind::FilledBox);
+  EXPECT_EQ(band.colour, kGrowthBand);
+  EXPECT_EQ(band.y1, 2868);
+  EXPECT_EQ(band.y2, 2864);  // a strip four twips high on the axis
+  EXPECT_EQ(band.x1, 100);
+  EXPECT_EQ(band.x2, 11300);
+  EXPECT_EQ(adult[1], ombrelle::line(100, 2868, 11300, 2868, kBlack));
+  for (std::size_t i = 2; i < adult.size(); ++i) {
+    EXPECT_EQ(adult[i].kind, Kind::Line) << i;
+    EXPECT_EQ(adult[i].colour, kBlack) << i;
+  }
+  const ombrelle::Stroke& firstWeekLine = adult[2];
+  EXPECT_EQ(firstWeekLine.x1, 100);
+  EXPECT_EQ(adult.back().x1, 11300);
+  EXPECT_EQ(adult[3].x1 - firstWeekLine.x1, 1120);
+  EXPECT_EQ(firstWeekLine.y1, 9);
+  EXPECT_EQ(firstWeekLine.y2, 5700);
 
   SidraneState girl = studied("girl", 10, "30.0");
-  const EmptyChart band = emptyChart(girl.maxbalance, girl.growthbalance);
+  const ombrelle::DrawingPlan withBand = emptyChart(girl.maxbalance, girl.growthbalance);
   // Four twips above the top of a bar of exactly the growth balance.
-  EXPECT_NEAR(band.band.y2, dayBar(1, 1, girl.growthbalance, girl.maxbalance).box.y2 - 4, 1e-9);
+  EXPECT_NEAR(withBand[0].y2, dayBar(1, 1, girl.growthbalance, girl.maxbalance)[0].y2 - 4, 1e-9);
 }
 
 }  // namespace

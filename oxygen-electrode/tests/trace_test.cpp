@@ -268,7 +268,7 @@ TEST(OxygenTrace, RunsAreCountedAndHeaded) {
 }
 
 TEST(RecorderFrame, GridThenTicksInGrey) {
-  const std::vector<Stroke> frame = recorderFrame();
+  const DrawingPlan frame = recorderFrame();
   ASSERT_EQ(frame.size(), 5u + 11u + 2u);
   for (const Stroke& s : frame) EXPECT_EQ(s.colour, kGridGrey);
   EXPECT_EQ(frame[4].x1, 9450);

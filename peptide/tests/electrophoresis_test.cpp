@@ -114,23 +114,23 @@ TEST(Electrophoresis, GelThenBandsInOrder) {
   const State s = workedPeptide();
   const Result r = perform(s, Enzyme::Trypsin, 7.0);
   ASSERT_EQ(r.picture.size(), 7u);
-  const DrawItem& shadow = r.picture[0];
-  EXPECT_EQ(shadow.kind, DrawItem::Kind::FilledBox);
+  const Stroke& shadow = r.picture[0];
+  EXPECT_EQ(shadow.kind, Stroke::Kind::FilledBox);
   EXPECT_EQ(shadow.colour, (Rgb{100, 100, 100}));
-  EXPECT_EQ(shadow.at.x2, 700);
+  EXPECT_EQ(shadow.x2, 700);
   EXPECT_EQ(r.picture[1].colour, (Rgb{255, 255, 255}));
-  EXPECT_EQ(r.picture[2].kind, DrawItem::Kind::Box);
-  EXPECT_EQ(r.picture[3].kind, DrawItem::Kind::Line);
-  EXPECT_EQ(r.picture[3].at.x1, 360);
+  EXPECT_EQ(r.picture[2].kind, Stroke::Kind::Box);
+  EXPECT_EQ(r.picture[3].kind, Stroke::Kind::Line);
+  EXPECT_EQ(r.picture[3].x1, 360);
   const double bands[3][3] = {{r.intactCharge, 90, 140}, {r.fragment1Charge, 150, 200}, {r.fragment2Charge, 150, 200}};
   for (int i = 0; i < 3; ++i) {
-    const DrawItem& band = r.picture[4 + i];
-    EXPECT_EQ(band.kind, DrawItem::Kind::FilledBox);
+    const Stroke& band = r.picture[4 + i];
+    EXPECT_EQ(band.kind, Stroke::Kind::FilledBox);
     EXPECT_EQ(band.colour, (Rgb{205, 0, 205}));
-    EXPECT_DOUBLE_EQ((band.at.x1 + band.at.x2) / 2, 360 + 100 * bands[i][0]);
-    EXPECT_DOUBLE_EQ(band.at.x2 - band.at.x1, 10);
-    EXPECT_EQ(band.at.y1, bands[i][1]);
-    EXPECT_EQ(band.at.y2, bands[i][2]);
+    EXPECT_DOUBLE_EQ((band.x1 + band.x2) / 2, 360 + 100 * bands[i][0]);
+    EXPECT_DOUBLE_EQ(band.x2 - band.x1, 10);
+    EXPECT_EQ(band.y1, bands[i][1]);
+    EXPECT_EQ(band.y2, bands[i][2]);
   }
   EXPECT_TRUE(r.cut);
 }
@@ -145,8 +145,8 @@ TEST(Electrophoresis, AnEnzymeThatDoesNotCutLeavesTheWholePeptide) {
   ASSERT_EQ(r.picture.size(), 6u);
   EXPECT_EQ(r.fragment1Charge, 0);
   EXPECT_DOUBLE_EQ(r.fragment2Charge, r.intactCharge);
-  EXPECT_EQ(r.picture[5].at.y1, 150);
-  EXPECT_DOUBLE_EQ((r.picture[5].at.x1 + r.picture[5].at.x2) / 2, bandCentre(r.intactCharge));
+  EXPECT_EQ(r.picture[5].y1, 150);
+  EXPECT_DOUBLE_EQ((r.picture[5].x1 + r.picture[5].x2) / 2, bandCentre(r.intactCharge));
 }
 
 TEST(Electrophoresis, FortyFourPhChoices) {

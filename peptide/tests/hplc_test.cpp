@@ -190,8 +190,12 @@ TEST(HplcLabels, EachNameStandsBesideItsPeak) {
 
 TEST(HplcLabels, SampleTitleAndGrid) {
   EXPECT_EQ(sampleTitle("trypsin fragment 1"), "  trypsin fragment 1");
-  const std::vector<Segment> g = grid();
+  const ombrelle::DrawingPlan g = grid();
   ASSERT_EQ(g.size(), 15u);
+  for (const ombrelle::Stroke& s : g) {
+    EXPECT_EQ(s.kind, ombrelle::Stroke::Kind::Line);
+    EXPECT_EQ(s.colour, kGridColour);
+  }
   EXPECT_EQ(g[7].y1, 750);  // below the box: clipped
   EXPECT_EQ(g[14].x1, 360);
   EXPECT_EQ(g[14].y2, 650);

@@ -53,13 +53,13 @@ TEST(ThinLayer, FragmentOneOfAnEnzymeThatDoesNotCutHasNoResidues) {
   EXPECT_EQ(t.aterm1, 0);
   EXPECT_EQ(t.cterm1, 0);
   const Plate p = plate(experiment(s, kChymotrypsinFragment1, Exopeptidase::Carboxypeptidase, 6, {}));
-  for (const DrawItem& item : p.picture) EXPECT_NE(item.kind, DrawItem::Kind::Spot);
+  for (const Stroke& item : p.picture) EXPECT_NE(item.kind, Stroke::Kind::Disc);
 }
 
-void expectSpot(const DrawItem& item, int lane, int rf, Rgb colour) {
-  EXPECT_EQ(item.kind, DrawItem::Kind::Spot);
-  EXPECT_DOUBLE_EQ(item.at.x1, 60 + 65 * (lane - 1));
-  EXPECT_DOUBLE_EQ(item.at.y1, 640 - 100.0 * rf / 19);
+void expectSpot(const Stroke& item, int lane, int rf, Rgb colour) {
+  EXPECT_EQ(item.kind, Stroke::Kind::Disc);
+  EXPECT_DOUBLE_EQ(item.x1, 60 + 65 * (lane - 1));
+  EXPECT_DOUBLE_EQ(item.y1, 640 - 100.0 * rf / 19);
   EXPECT_EQ(item.radius, 15);
   EXPECT_EQ(item.colour, colour);
 }
@@ -73,20 +73,20 @@ TEST(ThinLayer, PlateDrawsPlateMarksFrontStandardsThenDigest) {
   const std::array<int, 11> standards{0, kLys, kSer, 0, kAsp, kGlu, kGly, kAla, kVal, 0, 0};
   const Plate p = plate(experiment(s, kTrypsinFragment1, Exopeptidase::Carboxypeptidase, 7, standards));
   ASSERT_EQ(p.picture.size(), 3u + 10u + 1u + 7u + 4u);
-  EXPECT_EQ(p.picture[0].kind, DrawItem::Kind::FilledBox);
+  EXPECT_EQ(p.picture[0].kind, Stroke::Kind::FilledBox);
   EXPECT_EQ(p.picture[0].colour, (Rgb{200, 200, 200}));
-  EXPECT_EQ(p.picture[0].at.x2, 705);
+  EXPECT_EQ(p.picture[0].x2, 705);
   EXPECT_EQ(p.picture[1].colour, (Rgb{255, 255, 255}));
-  EXPECT_EQ(p.picture[2].kind, DrawItem::Kind::Box);
+  EXPECT_EQ(p.picture[2].kind, Stroke::Kind::Box);
   for (int lane = 1; lane <= 10; ++lane) {
-    const DrawItem& mark = p.picture[2 + lane];
-    EXPECT_EQ(mark.kind, DrawItem::Kind::Line);
-    EXPECT_DOUBLE_EQ(mark.at.x1, 60 + 65 * (lane - 1));
-    EXPECT_EQ(mark.at.y1, 650);
-    EXPECT_EQ(mark.at.y2, 640);
+    const Stroke& mark = p.picture[2 + lane];
+    EXPECT_EQ(mark.kind, Stroke::Kind::Line);
+    EXPECT_DOUBLE_EQ(mark.x1, 60 + 65 * (lane - 1));
+    EXPECT_EQ(mark.y1, 650);
+    EXPECT_EQ(mark.y2, 640);
   }
-  EXPECT_DOUBLE_EQ(p.picture[13].at.y1, 620 - 10000.0 / 19);
-  EXPECT_EQ(p.picture[13].at.x2, 700);
+  EXPECT_DOUBLE_EQ(p.picture[13].y1, 620 - 10000.0 / 19);
+  EXPECT_EQ(p.picture[13].x2, 700);
   // Phenol : ethanol : ammonium hydroxide (column 7): Lys 57, Ser 22, Asp 6, Glu 29, Gly 26, Ala 41, Val 62.
   expectSpot(p.picture[14], 1, 57, kStrong);
   expectSpot(p.picture[15], 2, 22, kStrong);
@@ -121,12 +121,12 @@ TEST(ThinLayer, AminopeptidaseOnTheIntactPeptideWithNoStandards) {
 TEST(ThinLayer, SameTerminalAndNextResidueShowOneStrongSpotPerLane) {
   const State s = withPeptide({kAla, kAla, kSer, kLys, kPhe, kGly, kAla, kVal});
   const Plate p = plate(experiment(s, kIntact, Exopeptidase::Aminopeptidase, 6, {}));
-  const DrawItem& faint = p.picture[14];
-  const DrawItem& strongOver = p.picture[16];
+  const Stroke& faint = p.picture[14];
+  const Stroke& strongOver = p.picture[16];
   EXPECT_EQ(faint.colour, kFaint);
   EXPECT_EQ(strongOver.colour, kStrong);
-  EXPECT_DOUBLE_EQ(faint.at.x1, strongOver.at.x1);
-  EXPECT_DOUBLE_EQ(faint.at.y1, strongOver.at.y1);
+  EXPECT_DOUBLE_EQ(faint.x1, strongOver.x1);
+  EXPECT_DOUBLE_EQ(faint.y1, strongOver.y1);
 }
 
 TEST(ThinLayer, SpotOptionsNameTheirAminoAcidsOnce) {

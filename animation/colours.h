@@ -1,13 +1,10 @@
 #pragma once
-// A colour as red, green and blue components 0 to 255, and the colours of the scene and the trace.
+// The colours of the scene and the trace.
+#include "drawing_plan.h"
 
 namespace tarnwell {
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  friend constexpr bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-  friend constexpr bool operator!=(Rgb a, Rgb b) { return !(a == b); }
-};
+using ombrelle::Rgb;
 
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
