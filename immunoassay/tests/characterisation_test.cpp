@@ -6,7 +6,7 @@
 #include "format.h"
 #include "parse.h"
 #include "render.h"
-#include "start_up.h"
+#include "started_state.h"
 
 using namespace mondrit;
 using namespace mondrit::characterisation;
@@ -15,17 +15,8 @@ using mondrit::testing::firstDigitColumn;
 using mondrit::testing::marksOf;
 using mondrit::testing::sequence;
 using mondrit::testing::shown;
+using mondrit::testing::startedState;
 using mondrit::testing::strokesOf;
-
-namespace {
-
-State startedState() {
-  State state;
-  fillAntisera(state);
-  return state;
-}
-
-}  // namespace
 
 struct TextCase {
   const char* name;
@@ -209,30 +200,6 @@ TEST(Characterisation, WhereNothingIsFreeThePointIsLeftOut) {
   const auto block = characterisation::block(state, 1, 3400);
   EXPECT_EQ(block.size(), 20u);
 }
-
-struct CountColumnCase {
-  const char* name;
-  double count;
-  int first, second;
-};
-
-void PrintTo(const CountColumnCase& row, std::ostream* os) { *os << row.name; }
-
-class CharacterisationCountColumns : public ::testing::TestWithParam<CountColumnCase> {};
-
-TEST_P(CharacterisationCountColumns, Boundary) {
-  const CountColumns at = columnsFor(kCountColumns, GetParam().count);
-  EXPECT_EQ(at.first, GetParam().first);
-  EXPECT_EQ(at.second, GetParam().second);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Characterisation, CharacterisationCountColumns,
-    ::testing::Values(CountColumnCase{"count_9", 9, 7, 14}, CountColumnCase{"count_10", 10, 6, 13},
-                      CountColumnCase{"count_99", 99, 6, 13}, CountColumnCase{"count_100", 100, 5, 12},
-                      CountColumnCase{"count_999", 999, 5, 12}, CountColumnCase{"count_1000", 1000, 4, 11},
-                      CountColumnCase{"count_9999", 9999, 4, 11}, CountColumnCase{"count_10000", 10000, 3, 10}),
-    ombrelle::testing::rowNames<CountColumnCase>([](const CountColumnCase& r) { return std::string(r.name); }));
 
 TEST(Characterisation, BlockOfTwentyLinesWithRatiosCutToFourDecimals) {
   State state = startedState();

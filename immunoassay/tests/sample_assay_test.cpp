@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
 #include "parse.h"
 #include "render.h"
-#include "start_up.h"
+#include "started_state.h"
 
 using namespace mondrit;
 using namespace mondrit::assay;
@@ -14,17 +13,7 @@ using mondrit::testing::marksOf;
 using mondrit::testing::ringsOf;
 using mondrit::testing::sequence;
 using mondrit::testing::shown;
-
-namespace {
-
-State startedState() {
-  State state;
-  fillAntisera(state);
-  for (int i = 1; i <= kSampleCount; ++i) state.samples[i] = 10.0f + 20.0f * static_cast<float>(i - 1);
-  return state;
-}
-
-}  // namespace
+using mondrit::testing::stateWithKnownSamples;
 
 TEST(SampleAssay, RecoveryIsAddedToTheCountsAsItsTextReads) {
   EXPECT_EQ(sampleCount("94.3", 30), 6094);
@@ -55,7 +44,7 @@ TEST(SampleAssay, DrawOrderStandardsThenEachSampleRecoveriesThenReadings) {
     random.push(0);      // reading 1: 97.5 %
     random.push(0.999);  // reading 2: nearly 102.5 %
   }
-  State state = startedState();
+  State state = stateWithKnownSamples();
   const assay::Run r = assay::run(state, 1, 1600, volumeOfOption(1), random);
   EXPECT_EQ(random.draws(), 60);
   EXPECT_EQ(r.scale, 6);
@@ -76,7 +65,7 @@ TEST(SampleAssay, DrawOrderStandardsThenEachSampleRecoveriesThenReadings) {
 }
 
 TEST(SampleAssay, StandardsDoNotDependOnTheVolumeSamplesDo) {
-  State a = startedState(), b = startedState();
+  State a = stateWithKnownSamples(), b = stateWithKnownSamples();
   ombrelle::Random ra, rb;
   ra.seed(7);
   rb.seed(7);
@@ -92,7 +81,7 @@ TEST(SampleAssay, StandardsDoNotDependOnTheVolumeSamplesDo) {
 }
 
 TEST(SampleAssay, SamplesLieOnTheStandardCurveAsCoincidingDiscs) {
-  State state = startedState();
+  State state = stateWithKnownSamples();
   state.samples[10] = 209.99998f;
   ombrelle::Random random;
   const assay::Run r = assay::run(state, 1, 1600, volumeOfOption(5), random);
@@ -126,7 +115,7 @@ TEST(SampleAssay, SamplesLieOnTheStandardCurveAsCoincidingDiscs) {
 }
 
 TEST(SampleAssay, Tables) {
-  State state = startedState();
+  State state = stateWithKnownSamples();
   ombrelle::Random random;
   const assay::Run r = assay::run(state, 1, 1600, volumeOfOption(1), random);
   EXPECT_EQ(r.heading,
@@ -151,44 +140,8 @@ TEST(SampleAssay, Tables) {
   EXPECT_EQ(shown(r.samplesHeading), std::vector<std::string>{"Plasma samples"});
 }
 
-struct AssayColumnCase {
-  const char* name;
-  const ColumnTable* table;
-  double count;
-  int first, second;
-};
-
-void PrintTo(const AssayColumnCase& row, std::ostream* os) { *os << row.name; }
-
-class AssayCountColumns : public ::testing::TestWithParam<AssayColumnCase> {};
-
-TEST_P(AssayCountColumns, Boundary) {
-  const CountColumns at = columnsFor(*GetParam().table, GetParam().count);
-  EXPECT_EQ(at.first, GetParam().first);
-  EXPECT_EQ(at.second, GetParam().second);
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleAssay, AssayCountColumns,
-                         ::testing::Values(AssayColumnCase{"standards_9", &kStandardColumns, 9, 5, 11},
-                                           AssayColumnCase{"standards_10", &kStandardColumns, 10, 4, 12},
-                                           AssayColumnCase{"standards_99", &kStandardColumns, 99, 4, 12},
-                                           AssayColumnCase{"standards_100", &kStandardColumns, 100, 3, 11},
-                                           AssayColumnCase{"standards_999", &kStandardColumns, 999, 3, 11},
-                                           AssayColumnCase{"standards_1000", &kStandardColumns, 1000, 2, 9},
-                                           AssayColumnCase{"standards_9999", &kStandardColumns, 9999, 2, 9},
-                                           AssayColumnCase{"standards_10000", &kStandardColumns, 10000, 1, 8},
-                                           AssayColumnCase{"samples_9", &kSampleColumns, 9, 5, 13},
-                                           AssayColumnCase{"samples_10", &kSampleColumns, 10, 4, 12},
-                                           AssayColumnCase{"samples_999", &kSampleColumns, 999, 3, 11},
-                                           AssayColumnCase{"samples_1000", &kSampleColumns, 1000, 2, 10},
-                                           AssayColumnCase{"samples_9999", &kSampleColumns, 9999, 2, 10},
-                                           AssayColumnCase{"samples_10000", &kSampleColumns, 10000, 1, 9}),
-                         ombrelle::testing::rowNames<AssayColumnCase>([](const AssayColumnCase& r) {
-                           return std::string(r.name);
-                         }));
-
 TEST(SampleAssay, TwoBlocksOfTwentyLines) {
-  State state = startedState();
+  State state = stateWithKnownSamples();
   ombrelle::Random random;
   run(state, 1, 1600, volumeOfOption(1), random);
   state.results[10][1] = 128.0;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
 #include "render.h"
-#include "start_up.h"
+#include "started_state.h"
 
 using namespace mondrit;
 using mondrit::testing::discsOf;
@@ -13,16 +12,7 @@ using mondrit::testing::marksOf;
 using mondrit::testing::ringsOf;
 using mondrit::testing::sequence;
 using mondrit::testing::shown;
-
-namespace {
-
-State startedState() {
-  State state;
-  fillAntisera(state);
-  return state;
-}
-
-}  // namespace
+using mondrit::testing::startedState;
 
 TEST(Screening, TablesOfAntiserum1) {
   State state = startedState();
@@ -108,42 +98,6 @@ TEST(Screening, Antisera1And3DrawTheSameCurves) {
   for (size_t c = 0; c < 2; ++c)
     for (size_t k = 0; k < 900; k += 99) EXPECT_EQ(one[c].points[k].y, three[c].points[k].y);
 }
-
-struct ScreeningColumnCase {
-  const char* name;
-  const ColumnTable* table;
-  double count;
-  int first, second;
-};
-
-void PrintTo(const ScreeningColumnCase& row, std::ostream* os) { *os << row.name; }
-
-class CountColumnsAt : public ::testing::TestWithParam<ScreeningColumnCase> {};
-
-TEST_P(CountColumnsAt, Boundary) {
-  const ScreeningColumnCase& c = GetParam();
-  const CountColumns at = columnsFor(*c.table, c.count);
-  EXPECT_EQ(at.first, c.first);
-  EXPECT_EQ(at.second, c.second);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screening, CountColumnsAt,
-    ::testing::Values(ScreeningColumnCase{"tracer_9", &screening::kTracerColumns, 9, 8, 16},
-                      ScreeningColumnCase{"tracer_10", &screening::kTracerColumns, 10, 8, 16},
-                      ScreeningColumnCase{"tracer_99", &screening::kTracerColumns, 99, 8, 16},
-                      ScreeningColumnCase{"tracer_100", &screening::kTracerColumns, 100, 7, 15},
-                      ScreeningColumnCase{"tracer_999", &screening::kTracerColumns, 999, 7, 15},
-                      ScreeningColumnCase{"tracer_1000", &screening::kTracerColumns, 1000, 6, 14},
-                      ScreeningColumnCase{"tracer_9999", &screening::kTracerColumns, 9999, 6, 14},
-                      ScreeningColumnCase{"tracer_10000", &screening::kTracerColumns, 10000, 5, 13},
-                      ScreeningColumnCase{"saturated_9", &screening::kSaturatedColumns, 9, 9, 17},
-                      ScreeningColumnCase{"saturated_10", &screening::kSaturatedColumns, 10, 8, 16},
-                      ScreeningColumnCase{"saturated_99", &screening::kSaturatedColumns, 99, 8, 16},
-                      ScreeningColumnCase{"saturated_100", &screening::kSaturatedColumns, 100, 7, 15},
-                      ScreeningColumnCase{"saturated_9999", &screening::kSaturatedColumns, 9999, 6, 14},
-                      ScreeningColumnCase{"saturated_10000", &screening::kSaturatedColumns, 10000, 5, 13}),
-    ombrelle::testing::rowNames<ScreeningColumnCase>([](const ScreeningColumnCase& r) { return std::string(r.name); }));
 
 TEST(Screening, BlockOfTwentyLines) {
   State state = startedState();

@@ -4,7 +4,7 @@
 
 #include "case_name.h"
 #include "render.h"
-#include "start_up.h"
+#include "started_state.h"
 
 using namespace mondrit;
 using mondrit::testing::discsOf;
@@ -12,16 +12,7 @@ using mondrit::testing::firstDigitColumn;
 using mondrit::testing::marksOf;
 using mondrit::testing::ringsOf;
 using mondrit::testing::shown;
-
-namespace {
-
-State startedState() {
-  State state;
-  fillAntisera(state);
-  return state;
-}
-
-}  // namespace
+using mondrit::testing::startedState;
 
 TEST(Specificity, Antiserum1At1In1000) {
   State state = startedState();

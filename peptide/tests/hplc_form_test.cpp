@@ -1,13 +1,16 @@
 // The hplc form: choosing a sample and the two traces drawn step by step on the program's clock.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
 #include "hplc.h"
+#include "offered_samples.h"
 #include "pept2.h"
 #include "peptide_forms_fixture.h"
 
 using namespace peptide;
 using navigation::FormId;
+using peptide::testing::kOfferCases;
+using peptide::testing::OfferCase;
+using peptide::testing::offerCaseName;
 using peptide::testing::PeptideFormTest;
 
 namespace {
@@ -50,14 +53,6 @@ TEST_F(HplcForm, OffersOnlyTheIntactPeptideBeforeAnyCleavage) {
   EXPECT_EQ(text(form->Option[1]), "the intact peptide");
 }
 
-struct OfferCase {
-  const char* name;
-  std::array<int, 8> residues;
-  int trypsinChosen;
-  int chymotrypsinChosen;
-  bool trypsinOffered;
-  bool chymotrypsinOffered;
-};
 class HplcOffers : public HplcForm, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(HplcOffers, FragmentsOfAnEnzymeChosenThatCutsThisPeptide) {
@@ -73,14 +68,8 @@ TEST_P(HplcOffers, FragmentsOfAnEnzymeChosenThatCutsThisPeptide) {
   EXPECT_EQ(shown(form->Option[5]), c.chymotrypsinOffered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, HplcOffers,
-    ::testing::Values(
-        OfferCase{"TrypsinOnly", {kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal}, 1, 0, true, false},
-        OfferCase{"BothEnzymes", {kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal}, 1, 1, true, true},
-        // Taken up from code numbers with no chymotrypsin residue at 4 or 5: nothing to offer.
-        OfferCase{"ChymotrypsinDoesNotCut", {kAsp, kGlu, kSer, kLys, kArg, kGly, kAla, kVal}, 1, 1, true, false}),
-    ombrelle::testing::rowNames<OfferCase>([](const OfferCase& r) { return std::string(r.name); }));
+// The model's own table: the options shown are the samples the model offers, row for row.
+INSTANTIATE_TEST_SUITE_P(Samples, HplcOffers, ::testing::ValuesIn(kOfferCases), offerCaseName);
 
 TEST_F(HplcForm, TracesGrowOnTheClockAndOnlyTheTitlesAndGridsAreKept) {
   pept2* form = open();

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "case_name.h"
+#include "offered_samples.h"
 #include "peptide_fixture.h"
 #include "random.h"
 
 using namespace peptide;
 using peptide::testing::drawFor;
+using peptide::testing::kOfferCases;
+using peptide::testing::OfferCase;
+using peptide::testing::offerCaseName;
 using peptide::testing::withPeptide;
 using peptide::testing::workedPeptide;
 
@@ -181,15 +185,6 @@ TEST(Peptide, NothingReadsOutsideResiduesOneToEight) {
   EXPECT_FALSE(hasPeptide(State{}));
 }
 
-struct OfferCase {
-  const char* name;
-  std::array<int, 8> residues;
-  int trypsinChosen;
-  int chymotrypsinChosen;
-  bool trypsinOffered;
-  bool chymotrypsinOffered;
-};
-
 class FragmentsOffered : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(FragmentsOffered, OnlyOnceChosenAndOnlyWhereTheEnzymeCuts) {
@@ -204,16 +199,6 @@ TEST_P(FragmentsOffered, OnlyOnceChosenAndOnlyWhereTheEnzymeCuts) {
   EXPECT_EQ(sampleOffered(s, kChymotrypsinFragment2), c.chymotrypsinOffered);
 }
 
-constexpr std::array<int, 8> kCutByBoth{kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal};
-constexpr std::array<int, 8> kCutByTrypsinOnly{kAsp, kGlu, kSer, kLys, kArg, kGly, kAla, kVal};
-
-INSTANTIATE_TEST_SUITE_P(
-    Samples, FragmentsOffered,
-    ::testing::Values(OfferCase{"NoEnzymeChosen", kCutByBoth, 0, 0, false, false},
-                      OfferCase{"TrypsinChosen", kCutByBoth, 1, 0, true, false},
-                      OfferCase{"ChymotrypsinChosen", kCutByBoth, 0, 1, false, true},
-                      OfferCase{"BothChosen", kCutByBoth, 1, 1, true, true},
-                      OfferCase{"ChymotrypsinChosenButItDoesNotCut", kCutByTrypsinOnly, 1, 1, true, false}),
-    ombrelle::testing::rowNames<OfferCase>([](const OfferCase& r) { return std::string(r.name); }));
+INSTANTIATE_TEST_SUITE_P(Samples, FragmentsOffered, ::testing::ValuesIn(kOfferCases), offerCaseName);
 
 }  // namespace
