@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
@@ -39,6 +40,23 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
 void OptionButton::nextCheckState() {
   clicking_ = true;
   QRadioButton::nextCheckState();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+  QRadioButton::keyPressEvent(event);
+  // An arrow key moves to the next option of the group and selects it. Qt selects only when the
+  // option it left was selected, so in a group where nothing is chosen yet the first arrow would
+  // merely move the focus: select the option it reached as a click does.
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: break;
+    default: return;
+  }
+  auto* reached = qobject_cast<OptionButton*>(QApplication::focusWidget());
+  if (reached && reached != this && reached->group() == group() && !reached->isChecked() && reached->isEnabled())
+    reached->click();
 }
 
 void OptionButton::runClick() {
@@ -287,8 +305,34 @@ void setBackColor(QWidget* widget, const QColor& color) {
   widget->setAutoFillBackground(true);
 }
 
+namespace {
+
+// A label's single border is a black line whatever the colour of its text; Qt draws a plain frame
+// in the text's colour, so the label paints itself and the line is drawn over its frame.
+class BlackBorder : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* label = static_cast<QLabel*>(watched);
+    static_cast<QObject*>(label)->event(event);
+    QPainter painter(label);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(label->rect().adjusted(0, 0, -1, -1));
+    return true;
+  }
+};
+
+}  // namespace
+
 void setBorder(QLabel* label, bool on) {
   label->setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  label->setLineWidth(1);
+  auto* border = label->findChild<BlackBorder*>(QString(), Qt::FindDirectChildrenOnly);
+  if (on && !border) label->installEventFilter(new BlackBorder(label));
+  if (!on) delete border;
 }
 
 void setFontOf(QWidget* widget, const QString& family, double points, bool bold) {

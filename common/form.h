@@ -49,6 +49,7 @@ class OptionButton : public QRadioButton {
 
  protected:
   void nextCheckState() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void runClick();

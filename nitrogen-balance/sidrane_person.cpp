@@ -67,6 +67,11 @@ void SidranePerson::load(PersonForm& form) {
   form.printSummary({{}, text::personSummary(p, text::HeightWords::Plain)});
 }
 
+void SidranePerson::heightSummary(PersonForm& form) {
+  // Every summary of Sidrane's person form starts below an empty line, the height's as well.
+  form.printSummary({{}, profile::heightLine(state_.person)});
+}
+
 void SidranePerson::weightSummary(PersonForm& form) {
   profile::formatWeight(state_.person);
   form.printSummary({{}, text::personSummary(state_.person, text::HeightWords::Tall)});

@@ -18,6 +18,7 @@ class SidranePerson : public profile::PersonVariant {
   bool hasPrintButton() const override { return false; }
   std::string refusal(profile::PersonCheck check) const override;
   void load(profile::PersonForm& form) override;
+  void heightSummary(profile::PersonForm& form) override;
   void weightSummary(profile::PersonForm& form) override;
   void studythis(profile::PersonForm& form) override;
   void study(profile::PersonForm& form, size_t index) override;

@@ -199,6 +199,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"MouseClickInANestedFrame", Way::MouseClick, true, 1}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FormTest, AnArrowKeySelectsTheOptionItReachesWhenNoneIsSelectedYet) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  OptionButton* first = form->addOption("first", "First", {8, 20, 120, 24});
+  OptionButton* second = form->addOption("second", "Second", {8, 50, 120, 24});
+  int firstClicks = 0, secondClicks = 0;
+  first->onClick = [&] { ++firstClicks; };
+  second->onClick = [&] { ++secondClicks; };
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  first->setFocus();  // tabbed into a group where nothing is chosen
+  QTest::keyClick(first, Qt::Key_Down);
+  EXPECT_TRUE(second->value());
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_EQ(firstClicks, 0);
+  QTest::keyClick(second, Qt::Key_Up);
+  EXPECT_TRUE(first->value());
+  EXPECT_FALSE(second->value());
+  EXPECT_EQ(firstClicks, 1);
+  EXPECT_EQ(secondClicks, 1);
+}
+
+TEST_F(FormTest, ALabelsSingleBorderIsBlackWhateverTheColourOfItsText) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QLabel* label = form->addLabel("Label2", "supplemented medium", {20, 20, 233, 25});
+  setBackColor(label, QColor(255, 255, 128));
+  setTextColor(label, QColor(255, 0, 0));
+  setBorder(label, true);
+  const QImage bordered = label->grab().toImage();
+  EXPECT_EQ(bordered.pixelColor(0, 12), QColor(Qt::black));
+  EXPECT_EQ(bordered.pixelColor(232, 12), QColor(Qt::black));
+  EXPECT_EQ(bordered.pixelColor(100, 0), QColor(Qt::black));
+  EXPECT_EQ(bordered.pixelColor(100, 24), QColor(Qt::black));
+  EXPECT_EQ(bordered.pixelColor(2, 2), QColor(255, 255, 128));
+  setBorder(label, false);
+  EXPECT_EQ(label->grab().toImage().pixelColor(0, 12), QColor(255, 255, 128));
+}
+
 TEST_F(FormTest, ReturnAndEnterClickTheFocusedButtonAsSpaceDoes) {
   auto* form = new Form("f", "Ombrelle: Test");
   QPushButton* ok = form->addButton("ok", "OK", {10, 10, 80, 25});

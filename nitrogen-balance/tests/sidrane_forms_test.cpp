@@ -166,6 +166,26 @@ TEST_F(SidraneForms, TheSharedPickersKeepTheirStaleDigits) {
   EXPECT_EQ(form->Picture1->textLines().at(1), "  You are studying a woman,  25  years old");
 }
 
+TEST_F(SidraneForms, TheHeightSummaryStandsBelowAnEmptyLineWhetherAcceptedOrRefused) {
+  profile::PersonForm* form = person();
+  click(form, "changepers");
+  click(form, "Option2");
+  click(form, "Command10");
+  for (const char* o : {"Option6", "Option17"}) click(form, o);
+  click(form, "ageOK");
+  // 19 cm is refused and yet shown; 150 cm is accepted.
+  for (const char* o : {"Option25", "Option29", "Option47"}) click(form, o);
+  click(form, "heightOK");
+  EXPECT_TRUE(shown(form->Picture3));
+  EXPECT_EQ(form->Picture1->textLines(),
+            (std::vector<std::string>{"", "  You are studying a boy,  12  years old, ht = 19  cm tall."}));
+  for (const char* o : {"Option26", "Option33", "Option38"}) click(form, o);
+  click(form, "heightOK");
+  EXPECT_TRUE(shown(form->Frame4));
+  EXPECT_EQ(form->Picture1->textLines(),
+            (std::vector<std::string>{"", "  You are studying a boy,  12  years old, ht = 150  cm tall."}));
+}
+
 TEST_F(SidraneForms, TheConverterIsModalOverThePersonFormAndNamedWithoutThePoint) {
   profile::PersonForm* form = person();
   click(form, "changepers");

@@ -221,6 +221,23 @@ TEST_F(BrennickForm, CancelledNameAndNoSavedRunPrintNoPage) {
   EXPECT_TRUE(!sink || !sink->begun);  // no run saved: no page, no sheet
 }
 
+// Ending by the keyboard: when the print button hides itself, the focus must not fall on a text
+// of the trace, whose whole text would then stand selected behind the name prompt.
+TEST_F(BrennickForm, PrintingByKeyboardLeavesTheTraceTextsUnselected) {
+  QApplication::setActiveWindow(form);
+  succinateRun();
+  perform();
+  form->Command2->click();
+  ASSERT_EQ(QApplication::focusWidget(), form->yesprint);
+  prompt->push("Ann Student");
+  QTest::keyClick(form->yesprint, Qt::Key_Return);
+  EXPECT_TRUE(ended);
+  for (ombrelle::TextBox* box : {form->Text1, form->Text2}) {
+    EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+    EXPECT_FALSE(box->hasSelectedText()) << box->objectName().toStdString();
+  }
+}
+
 TEST_F(BrennickForm, CloseBoxDuringARunStopsItAndClosesBothFiles) {
   succinateRun();
   form->start->click();
