@@ -123,7 +123,7 @@ void Form1::buildTraceBox() {
   Picture1->setAccessibleName("Oxygen electrode trace");
   const QPoint inner = Picture1->contentsRect().topLeft();
   for (const TraceLabelRow& row : kTraceLabels) {
-    const QRect place(inner.x() + row.left / 15, inner.y() + row.top / 15, row.width / 15, row.height / 15);
+    const QRect place = ombrelle::twips(row.left, row.top, row.width, row.height).translated(inner);
     QLabel* label = addLabel(row.name, row.text, place, Picture1);
     ombrelle::setFontOf(label, "MS Sans Serif", row.points, row.bold);
     ombrelle::setTextColor(label, ombrelle::toQColor(row.colour));

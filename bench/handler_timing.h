@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "program.h"
 #include "start_program.h"
 
@@ -83,10 +83,7 @@ class HandlerTiming {
  private:
   // Set before the application is made, which is why it comes first.
   struct OffscreenWithoutDisplay {
-    OffscreenWithoutDisplay() {
-      if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    OffscreenWithoutDisplay() { offscreenWithoutDisplay(); }
   } platform_;
   QApplication app_;
   std::unique_ptr<ombrelle::StartedProgram> program_;

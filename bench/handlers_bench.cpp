@@ -9,8 +9,6 @@
 // median of its wall time, goes over 16 ms: one frame.
 //
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/handlers_bench [ROUNDS]     (or on a display)
-#include <time.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <algorithm>
@@ -29,6 +27,7 @@
 #include "../enzyme-assay/enzyme_state.h"
 #include "../urea/urea1.h"
 #include "../urea/urea_state.h"
+#include "bench_support.h"
 #include "program.h"
 #include "prompt.h"
 #include "start_program.h"
@@ -36,12 +35,6 @@
 namespace {
 
 using Steady = std::chrono::steady_clock;
-
-double cpuMs() {
-  timespec t{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 struct Times {
   std::vector<double> wall, cpu, repaint;
@@ -55,11 +48,11 @@ template <class Body>
 void timed(const std::string& name, Body body) {
   if (!times.count(name)) order.push_back(name);
   Times& t = times[name];
-  const double cpu = cpuMs();
+  const double cpu = bench::threadCpuMs();
   const auto start = Steady::now();
   body();
   t.wall.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
-  t.cpu.push_back(cpuMs() - cpu);
+  t.cpu.push_back(bench::threadCpuMs() - cpu);
   const auto painted = Steady::now();
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -154,8 +147,7 @@ double quantile(std::vector<double> v, double q) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::offscreenWithoutDisplay();
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   char pattern[] = "/tmp/ombrelle-bench-XXXXXX";
   const std::string temp = ::mkdtemp(pattern);

@@ -5,8 +5,6 @@
 // (within 50 ms). Exits with 1 when a figure is out of bounds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/paced_run_bench     (or under xvfb-run, or on a desktop)
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -14,9 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
+#include "bench_support.h"
 #include "canvas.h"
 #include "form.h"
 #include "paced_run.h"
@@ -28,13 +26,6 @@ using Steady = std::chrono::steady_clock;
 
 double msBetween(Steady::time_point from, Steady::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 class PaintCounter : public QObject {
@@ -51,8 +42,7 @@ class PaintCounter : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::offscreenWithoutDisplay();
   QApplication app(argc, argv);
   ombrelle::setUpApplication(app, "Bench");
 
@@ -102,11 +92,11 @@ int main(int argc, char** argv) {
   QTimer::singleShot(500, [&] {
     for (int c = 0; c < kClicks; ++c) QTimer::singleShot(437 + 997 * c, Qt::PreciseTimer, postClick);
     paintsAtStart = counter.paints;
-    cpuAtStart = cpuSeconds();
+    cpuAtStart = bench::processCpuSeconds();
     started = Steady::now();
     run.start(std::move(steps), [&] {
       ended = Steady::now();
-      cpuAtEnd = cpuSeconds();
+      cpuAtEnd = bench::processCpuSeconds();
       paintsAtEnd = counter.paints;
       QTimer::singleShot(100, &app, &QApplication::quit);  // let the last paint through
     });

@@ -9,19 +9,16 @@
 // core, or a handler over 16 ms of processor time.
 //
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/tarnwell_bench     (or under xvfb-run)
-#include <sys/resource.h>
-#include <time.h>
-
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "../animation/form1.h"
+#include "bench_support.h"
 #include "program.h"
 #include "start_program.h"
 
@@ -31,19 +28,6 @@ using Steady = std::chrono::steady_clock;
 
 double msSince(Steady::time_point from) {
   return std::chrono::duration<double, std::milli>(Steady::now() - from).count();
-}
-
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 struct Took {
@@ -68,16 +52,15 @@ struct Slowest {
 template <class F>
 Took timed(F&& f) {
   const auto start = Steady::now();
-  const double cpuStart = threadCpuMs();
+  const double cpuStart = bench::threadCpuMs();
   f();
-  return {msSince(start), threadCpuMs() - cpuStart};
+  return {msSince(start), bench::threadCpuMs() - cpuStart};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::offscreenWithoutDisplay();
   QApplication app(argc, argv);
   ombrelle::setUpApplication(app, "Tarnwell");
   ombrelle::Program::get().setEndHandler([] {});
@@ -119,11 +102,11 @@ int main(int argc, char** argv) {
   bool ok = true;
   auto run = [&](QPushButton* button, const char* name, double summedMs, double boundPerCent) {
     over = false;
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::processCpuSeconds();
     runStart = Steady::now();
     slowest.note(timed([&] { button->click(); }), name);
     app.exec();
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = bench::processCpuSeconds() - cpuBefore;
     const double late = (lastFrameMs - summedMs) / summedMs * 100;
     const double share = cpu / (lastFrameMs / 1000) * 100;
     std::printf("%-13s last frame at %9.1f ms against %7.0f ms summed (%+.2f %%); %.1f %% of one core\n", name,

@@ -65,9 +65,7 @@ void OptionButton::runClick() {
 
 void OptionButton::select() {
   if (isChecked()) return;
-  fromCode_ = true;
-  setChecked(true);
-  fromCode_ = false;
+  showSelected();
   runClick();
 }
 

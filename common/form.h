@@ -18,6 +18,13 @@
 namespace ombrelle {
 
 // Colours of the designs.
+// The forms are designed in twips, 15 to the pixel, and laid out in pixels.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr QPoint twips(int left, int top) { return {left / kTwipsPerPixel, top / kTwipsPerPixel}; }
+constexpr QRect twips(int left, int top, int width, int height) {
+  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
 namespace colour {
 inline const QColor white{255, 255, 255};
 inline const QColor black{0, 0, 0};

@@ -32,7 +32,6 @@ bool PictureBox::loadPicture(const QString& relativeName) {
   return hasPicture();
 }
 
-void PictureBox::clearPicture() { setPicture(QImage(), QString()); }
 
 void PictureBox::setClickable(bool on) {
   Canvas::setClickable(on);

@@ -26,7 +26,6 @@ class PictureBox : public Canvas {
   void setPicture(const QImage& picture, const QString& description);
   // Reads the file into the box; returns whether a picture came. Without one the box is empty.
   bool loadPicture(const QString& relativeName);
-  void clearPicture();
   const QImage& picture() const { return picture_; }
   bool hasPicture() const { return !picture_.isNull(); }
 

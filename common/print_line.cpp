@@ -4,6 +4,8 @@
 
 namespace ombrelle {
 
+namespace {
+
 // A column is a character: lines keep UTF-8 text, so count code points, not bytes.
 size_t columnsOf(const std::string& s) {
   size_t n = 0;
@@ -11,6 +13,8 @@ size_t columnsOf(const std::string& s) {
     if ((c & 0xC0) != 0x80) ++n;
   return n;
 }
+
+}  // namespace
 
 void TextLines::text(const std::string& text) {
   // A line break inside a text would split a line in two and change a block's length.

@@ -83,9 +83,6 @@ void printInto(Target& target, const Statements& statements) {
   for (const Statement& s : statements) target.print(s.items, s.end);
 }
 
-// How many columns a text takes: one per character (code point) of its UTF-8.
-size_t columnsOf(const std::string& text);
-
 // The tab column of a figure printed right-aligned by its size: a figure below 10 starts at
 // unitsColumn, one from 10 to below 100 a column further left, one of 100 or more two columns
 // further left, judged by the figure as it reads once formatted (9.996 formatted "10.00" is a

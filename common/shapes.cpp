@@ -14,20 +14,9 @@ Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   describe();
 }
 
-void Shape::setKind(Kind kind) {
-  kind_ = kind;
-  describe();
-  update();
-}
-
 void Shape::setFillColor(const QColor& color) {
   filled_ = true;
   fill_ = color;
-  update();
-}
-
-void Shape::setTransparent() {
-  filled_ = false;
   update();
 }
 

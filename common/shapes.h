@@ -22,11 +22,9 @@ class Shape : public QWidget {
   Shape(Kind kind, QWidget* parent = nullptr);
 
   Kind kind() const { return kind_; }
-  void setKind(Kind kind);
 
   // The inside: filled in a colour, or transparent (the default) so what lies beneath shows.
   void setFillColor(const QColor& color);
-  void setTransparent();
   bool filled() const { return filled_; }
   QColor fillColor() const { return fill_; }
 

@@ -19,8 +19,6 @@ std::shared_ptr<Clock> sharedProgramClock() {
   return slot;
 }
 
-Clock& programClock() { return *sharedProgramClock(); }
-
 void setProgramClock(std::shared_ptr<Clock> clock) { clockSlot() = std::move(clock); }
 
 FormTimer::FormTimer(QObject* parent) : QObject(parent) {}

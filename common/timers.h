@@ -20,7 +20,6 @@ namespace ombrelle {
 // The clock every timer and paced run of the program uses: a RealClock unless one was put in
 // (tests put a VirtualClock in; nullptr goes back to the real one). A timer or run already waiting
 // keeps the clock it was armed on until it next starts.
-Clock& programClock();
 std::shared_ptr<Clock> sharedProgramClock();
 void setProgramClock(std::shared_ptr<Clock> clock);
 

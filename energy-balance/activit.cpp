@@ -392,7 +392,7 @@ void Activit::printit_Click() {
                        state_.activityenergies,
                        state_.totalenergy,
                        state_.pal.printed()};
-  if (saveResults(printit, dm::blockLines(in), savenotice)) savenotice->clear();
+  saveResults(printit, dm::blockLines(in), savenotice);
 }
 
 void Activit::diet_Click() { navigate(*this, makeVaryen(state_)); }

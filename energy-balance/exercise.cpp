@@ -175,9 +175,9 @@ void exercise::another_Click() {
   Label[3]->hide();
   answerBox()->cls();
   answerBox()->hide();
-  for (int n = 9; n <= 16; ++n) {
-    Picture[n]->cls();
-    Picture[n]->hide();
+  for (int i = 0; i < 8; ++i) {
+    tableBox(1, i)->cls();
+    tableBox(1, i)->hide();
   }
   Frame1->show();
   another->hide();
@@ -191,10 +191,7 @@ void exercise::printit_Click() {
     lines = treadmill::headingLines({p.who, p.age, p.weight, p.height, state_.bmr}, state_.energyunit, *rest_);
   }
   for (const std::string& line : treadmill::speedLines(shownSpeed_, tread_)) lines.push_back(line);
-  if (saveResults(printit, lines, savenotice)) {
-    headingSaved_ = true;
-    savenotice->clear();
-  }
+  if (saveResults(printit, lines, savenotice)) headingSaved_ = true;
 }
 
 void exercise::leave(ombrelle::Form* target) {

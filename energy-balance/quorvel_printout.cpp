@@ -19,15 +19,16 @@ ombrelle::ResultsFrame quorvelResults() {
   return frame;
 }
 
-ombrelle::PrintoutStyle quorvelPrintout() { return quorvelResults().printout; }
-
 bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice) {
-  return ombrelle::saveResults(saveButton, lines,
-                               [saveNotice](const std::string& m) { saveNotice->setText(QString::fromStdString(m)); });
+  const bool saved = ombrelle::saveResults(
+      saveButton, lines, [saveNotice](const std::string& m) { saveNotice->setText(QString::fromStdString(m)); });
+  // A save that works takes away what an earlier failed one said.
+  if (saved) saveNotice->clear();
+  return saved;
 }
 
 void printResultsAndEnd(std::initializer_list<QWidget*> endingButtons) {
-  ombrelle::printAndEnd(quorvelPrintout(), endingButtons);
+  ombrelle::printAndEnd(quorvelResults().printout, endingButtons);
 }
 
 void endWithoutPrinting() { ombrelle::endWithoutPrinting(); }

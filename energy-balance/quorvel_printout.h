@@ -15,10 +15,9 @@ ombrelle::Furniture quorvelFurniture();
 // The notice on the start-up form, and every line of the results file printed under a single
 // banner.
 ombrelle::ResultsFrame quorvelResults();
-ombrelle::PrintoutStyle quorvelPrintout();
 
-// A study's save button: the experiment's lines appended and the button hidden, or the label
-// saying why they could not be.
+// A study's save button: the experiment's lines appended, the button hidden and the label cleared,
+// or the label saying why they could not be.
 bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice);
 
 // The print-and-end button of any form: its ending buttons go, then the printout and the end.

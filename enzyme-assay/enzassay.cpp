@@ -15,6 +15,7 @@ namespace enzyme {
 
 using ombrelle::Canvas;
 using ombrelle::Program;
+using ombrelle::twips;
 namespace colour = ombrelle::colour;
 
 namespace {
@@ -38,9 +39,6 @@ const QColor kCurveColour[kinetics::kSeriesCount] = {QColor(0, 5, 0), QColor(255
 const QColor kGridGrey = colour::fromBgr(0xC0C0C0);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Graph labels are placed in twips of the graph box.
-QRect twips(int x, int y, int w = 15, int h = 15) { return {x / 15, y / 15, w / 15, h / 15}; }
 
 }  // namespace
 
@@ -129,11 +127,11 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   graph->useTwips();
   graph->setDrawWidth(2);
   Label[13] = addLabel("Label13", "µmol product formed", twips(0, 2280, 975, 720), graph);
-  Label[14] = addLabel("Label14", "", twips(0, 360), graph);
-  Label[15] = addLabel("Label15", "0", twips(120, 6120), graph);
-  Label[16] = addLabel("Label16", "", twips(4665, 6360), graph);
-  Label[17] = addLabel("Label17", "", twips(840, 6360), graph);
-  Label[18] = addLabel("Label18", "", twips(9570, 6360), graph);
+  Label[14] = addLabel("Label14", "", twips(0, 360, 15, 15), graph);
+  Label[15] = addLabel("Label15", "0", twips(120, 6120, 15, 15), graph);
+  Label[16] = addLabel("Label16", "", twips(4665, 6360, 15, 15), graph);
+  Label[17] = addLabel("Label17", "", twips(840, 6360, 15, 15), graph);
+  Label[18] = addLabel("Label18", "", twips(9570, 6360, 15, 15), graph);
   Label[16]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label[18]->setAlignment(Qt::AlignRight | Qt::AlignTop);
   for (int n = 13; n <= 18; ++n) {

@@ -14,7 +14,6 @@ namespace colour = ombrelle::colour;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kOptionStep = 32;  // pixels from one option of a frame to the next
 constexpr int kSaveTop = 352;
 
@@ -44,34 +43,27 @@ ExperimentForm::ExperimentForm(const FormNames& names, Experiment own, State& st
     : Form(names.form, furniture(), names.logo, {names.title}), state_(state) {
   logo = furnished().logo;
   title = furnished().titles[0];
-  formula = new ombrelle::PictureBox(this);
-  formula->setObjectName(names.formula);
-  formula->setGeometry(QRect(names.formulaAt, QSize(176, 120)));
-  formula->setBackColor(colour::paleYellow);
-  formula->setPicture(oestradiolFormula(), "Structural formula of oestradiol");
+  formula = addOestradiolFormula(this, names.formula, names.formulaAt);
 
-  auto columnButton = [this](const QString& name, const QString& caption, int top) {
-    return addButton(name, caption, QRect(712, top, 300, column::kHeight));
-  };
   if (own != Experiment::Screen) {
-    screen = columnButton("screen", "Screen antisera for oestradiol binding", column::kScreen);
+    screen = columnButton(*this, "screen", "Screen antisera for oestradiol binding", column::kScreen);
     connect(screen, &QPushButton::clicked, this, &ExperimentForm::screen_Click);
   }
   if (own != Experiment::Specificity) {
-    specificity = columnButton("specificity", "Investigate antiserum specificity", column::kSpecificity);
+    specificity = columnButton(*this, "specificity", "Investigate antiserum specificity", column::kSpecificity);
     connect(specificity, &QPushButton::clicked, this, &ExperimentForm::specificity_Click);
   }
   if (own != Experiment::Characterise) {
-    characterise = columnButton("characterise", "Characterise the antisera", column::kCharacterise);
+    characterise = columnButton(*this, "characterise", "Characterise the antisera", column::kCharacterise);
     connect(characterise, &QPushButton::clicked, this, &ExperimentForm::characterise_Click);
   }
   if (own != Experiment::Assay) {
-    Command1 = columnButton("Command1", "Determine oestradiol in samples", column::kAssay);
+    Command1 = columnButton(*this, "Command1", "Determine oestradiol in samples", column::kAssay);
     connect(Command1, &QPushButton::clicked, this, &ExperimentForm::Command1_Click);
   }
-  quitbutton = columnButton("quitbutton", "END without printing the results", column::kQuit);
+  quitbutton = columnButton(*this, "quitbutton", "END without printing the results", column::kQuit);
   connect(quitbutton, &QPushButton::clicked, this, &ExperimentForm::quitbutton_Click);
-  yesprint = columnButton("yesprint", "Print the results and end", column::kPrint);
+  yesprint = columnButton(*this, "yesprint", "Print the results and end", column::kPrint);
   connect(yesprint, &QPushButton::clicked, this, &ExperimentForm::yesprint_Click);
   saveMessage = addMessagePanel("saveMessage", QRect(712, 596, 300, 64));
 }
@@ -106,7 +98,7 @@ ombrelle::Canvas* ExperimentForm::addGraph(const QString& name, QRect geometry) 
 
 QLabel* ExperimentForm::addGraphLabel(const QString& name, const QString& text, ombrelle::Canvas* graph, int leftTwips,
                                       int topTwips, const QColor& colour) {
-  QLabel* label = addLabel(name, text, QRect(leftTwips / kTwipsPerPixel, topTwips / kTwipsPerPixel, 10, 10), graph);
+  QLabel* label = addLabel(name, text, QRect(ombrelle::twips(leftTwips, topTwips), QSize(10, 10)), graph);
   ombrelle::setFontOf(label, "MS Sans Serif", 9.75, true);
   ombrelle::setTextColor(label, colour);
   label->setAttribute(Qt::WA_TranslucentBackground);
@@ -174,6 +166,14 @@ void ExperimentForm::offerRunButtons() {
   savethese->show();
   // The keyboard goes on from the next step, which loses nothing.
   savethese->setFocus();
+  saveMessage->hide();
+}
+
+void ExperimentForm::withdrawRunButtons(QWidget* first) {
+  clearChoices();
+  another->hide();
+  savethese->hide();
+  first->setFocus();
   saveMessage->hide();
 }
 

@@ -14,20 +14,13 @@ using ombrelle::Program;
 mondrit1::mondrit1(State& state) : Form("mondrit1", furniture(), "Picture1", {"Label4"}), state_(state) {
   Picture1 = furnished().logo;
   Label4 = furnished().titles[0];
-  Picture2 = new ombrelle::PictureBox(this);
-  Picture2->setObjectName("Picture2");
-  Picture2->setGeometry(QRect(832, 184, 176, 120));
-  Picture2->setBackColor(ombrelle::colour::paleYellow);
-  Picture2->setPicture(oestradiolFormula(), "Structural formula of oestradiol");
+  Picture2 = addOestradiolFormula(this, "Picture2", {832, 184});
 
-  auto columnButton = [this](const QString& name, const QString& caption, int top) {
-    return addButton(name, caption, QRect(712, top, 300, column::kHeight));
-  };
-  screen = columnButton("screen", "Screen antisera for oestradiol binding", column::kScreen);
-  specificity = columnButton("specificity", "Investigate antiserum specificity", column::kSpecificity);
-  characterise = columnButton("characterise", "Characterise the antisera", column::kCharacterise);
-  Command1 = columnButton("Command1", "Determine oestradiol in samples", column::kAssay);
-  quitbutton = columnButton("quitbutton", "END without printing the results", column::kQuit);
+  screen = columnButton(*this, "screen", "Screen antisera for oestradiol binding", column::kScreen);
+  specificity = columnButton(*this, "specificity", "Investigate antiserum specificity", column::kSpecificity);
+  characterise = columnButton(*this, "characterise", "Characterise the antisera", column::kCharacterise);
+  Command1 = columnButton(*this, "Command1", "Determine oestradiol in samples", column::kAssay);
+  quitbutton = columnButton(*this, "quitbutton", "END without printing the results", column::kQuit);
   connect(screen, &QPushButton::clicked, this, &mondrit1::screen_Click);
   connect(specificity, &QPushButton::clicked, this, &mondrit1::specificity_Click);
   connect(characterise, &QPushButton::clicked, this, &mondrit1::characterise_Click);

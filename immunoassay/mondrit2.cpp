@@ -70,13 +70,9 @@ void mondrit2::testthis_Click() {
 }
 
 void mondrit2::another_Click() {
-  clearChoices();
-  another->hide();
   Frame1->show();
   clearAndHide({res1, res2, res3, Picture2, graph1});
-  savethese->hide();
-  Option[1]->setFocus();
-  saveMessage->hide();
+  withdrawRunButtons(Option[1]);
 }
 
 void mondrit2::savethese_Click() { save(screening::block(state_, antiserum)); }

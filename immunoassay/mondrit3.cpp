@@ -57,12 +57,8 @@ void mondrit3::Command4_Click() {
 void mondrit3::another_Click() {
   Frame2->hide();
   Frame3->show();
-  clearChoices();
-  another->hide();
   clearAndHide({res1, res[2], res[3], res[4], res[5], res[6], graph1});
-  savethese->hide();
-  Option[1]->setFocus();
-  saveMessage->hide();
+  withdrawRunButtons(Option[1]);
 }
 
 void mondrit3::savethese_Click() { save(specificity::block(state_, antiserum, dilution)); }

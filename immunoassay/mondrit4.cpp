@@ -63,16 +63,11 @@ void mondrit4::Command4_Click() {
 }
 
 void mondrit4::another_Click() {
-  clearChoices();
-  another->hide();
-  clearAndHide({res3, res4});
   Picture2->hide();
   Frame2->hide();
   Frame3->show();
-  clearAndHide({res1, res2, graph1, graph2});
-  savethese->hide();
-  Option[1]->setFocus();
-  saveMessage->hide();
+  clearAndHide({res1, res2, res3, res4, graph1, graph2});
+  withdrawRunButtons(Option[1]);
 }
 
 void mondrit4::savethese_Click() { save(characterisation::block(state_, antiserum, dilution)); }

@@ -97,15 +97,11 @@ void mondrit5::testthis_Click() {
 void mondrit5::another_Click() {
   Label6->hide();
   formula->show();
-  clearChoices();
-  another->hide();
   Frame2->show();
   Frame3->hide();
   Frame6->hide();
   clearAndHide({res1, res2, res3, res4, graph1});
-  savethese->hide();
-  Option[9]->setFocus();
-  saveMessage->hide();
+  withdrawRunButtons(Option[9]);
 }
 
 void mondrit5::savethese_Click() { save(assay::blocks(state_, antiserum, dilution, extracted)); }

@@ -30,4 +30,9 @@ inline constexpr int kQuit = 664, kPrint = 704;
 inline constexpr int kHeight = 30;
 }  // namespace column
 
+// A button of the column, at its left edge and width and kHeight high.
+inline QPushButton* columnButton(ombrelle::Form& form, const QString& name, const QString& caption, int top) {
+  return form.addButton(name, caption, QRect(712, top, 300, column::kHeight));
+}
+
 }  // namespace mondrit

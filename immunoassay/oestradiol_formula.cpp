@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "form.h"
+
 namespace mondrit {
 
 namespace {
@@ -78,6 +80,15 @@ QImage oestradiolFormula() {
   p.drawText(QPointF(o3.x() - fm.horizontalAdvance("HO") - 1, o3.y() + fm.ascent() / 2 - 1), "HO");
   p.drawText(QPointF(o17.x() + 1, o17.y() + fm.ascent() / 2 - 2), "OH");
   return image;
+}
+
+ombrelle::PictureBox* addOestradiolFormula(QWidget* parent, const QString& name, QPoint at) {
+  auto* box = new ombrelle::PictureBox(parent);
+  box->setObjectName(name);
+  box->setGeometry(QRect(at, QSize(176, 120)));
+  box->setBackColor(ombrelle::colour::paleYellow);
+  box->setPicture(oestradiolFormula(), "Structural formula of oestradiol");
+  return box;
 }
 
 }  // namespace mondrit

@@ -12,11 +12,7 @@ class PictureEdition : public Edition {
 
   void sequencingPictures(State& state, PictureBoxes& boxes) const override {
     // Every codon gets its own load, also where an amino acid repeats.
-    for (int c = 1; c <= kCodons; ++c) {
-      state.aaname = state.exon[c].aminoAcid;
-      state.picfile = pictureFile(state.aaname);
-      boxes.loadPicture(c, state.picfile);
-    }
+    for (int c = 1; c <= kCodons; ++c) wildTypePicture(state, c, boxes);
   }
   void wildTypePicture(State& state, int position, PictureBoxes& boxes) const override {
     state.aaname = state.exon[position].aminoAcid;

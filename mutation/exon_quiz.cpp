@@ -26,7 +26,7 @@ ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdict
   for (int n = kAminoOptionFirst; n <= kAminoOptionLast; ++n) {
     const OptionPlace at = aminoOptionPlace(n);
     Option[n] = form.addOption(QString("Option%1").arg(n), QString::fromUtf8(aminoOptionCaption(n).data(), 3),
-                               {at.left / 15, at.top / 15, 57, 25}, Frame1);
+                               QRect(ombrelle::twips(at.left, at.top), QSize(57, 25)), Frame1);
     Option[n]->onClick = [this, n] { Option_Click(n); };
   }
   correct = addMark(form, "correct", "Correct", colour::green, {8, 368, 97, 25}, Frame1);
@@ -43,7 +43,7 @@ ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdict
                 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}) {
     const ChargeOption& row = chargeOption(n);
     Option[n] = form.addOption(QString("Option%1").arg(n), QString::fromUtf8(row.caption.data(), row.caption.size()),
-                               {row.left / 15, row.top / 15, 57, 25}, Frame2);
+                               QRect(ombrelle::twips(row.left, row.top), QSize(57, 25)), Frame2);
     Option[n]->onClick = [this, n] { Option_Click(n); };
   }
   Label19 = addMark(form, "Label19", "Try again", ombrelle::colour::red, {216, 224, 121, 25}, Frame2);

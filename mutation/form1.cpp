@@ -28,12 +28,7 @@ Form1::Form1(State& state, const Edition& edition)
     Label[c]->setAlignment(Qt::AlignCenter);
     Label[c]->hide();
   }
-  for (int c = 1; c <= kCodons; ++c) {
-    Picture[c] = new ombrelle::PictureBox(this);
-    Picture[c]->setObjectName(QString("Picture%1").arg(c));
-    Picture[c]->setGeometry(8 + (c - 1) * 104, 120, 105, 177);
-    Picture[c]->hide();
-  }
+  addPictureRow(this, Picture);
 
   Picture10 = addCanvas("Picture10", {240, 408, 457, 57});
   Picture10->setBackColor(colour::green);
@@ -95,7 +90,6 @@ void Form1::mutate_Click() {
     if (form2_) form2_->bringForward();
     return;
   }
-  Picture9->cls();
   const Trace trace = screenMutations(state_, Program::get().random());
   Picture9->cls();
   for (const PrintLine& line : trace) Picture9->print(line);

@@ -45,12 +45,7 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
     ombrelle::setBackColor(Label[k + 10], ombrelle::colour::red);
     ombrelle::setTextColor(Label[k + 10], ombrelle::colour::yellow);
   }
-  for (int k = 1; k <= kCodons; ++k) {
-    Picture[k] = new ombrelle::PictureBox(this);
-    Picture[k]->setObjectName(QString("Picture%1").arg(k));
-    Picture[k]->setGeometry(8 + (k - 1) * 104, 120, 105, 177);
-    Picture[k]->hide();
-  }
+  addPictureRow(this, Picture);
 
   Picture10 = addCanvas("Picture10", {200, 408, 497, 65});
   Picture10->setBackColor(colour::green);

@@ -6,6 +6,16 @@
 
 namespace mutation {
 
+// Makes boxes 1 to 8 (cell 0 unused), hidden, each under its codon.
+inline void addPictureRow(QWidget* form, ombrelle::PictureBox** boxes) {
+  for (int c = 1; c <= kCodons; ++c) {
+    boxes[c] = new ombrelle::PictureBox(form);
+    boxes[c]->setObjectName(QString("Picture%1").arg(c));
+    boxes[c]->setGeometry(8 + (c - 1) * 104, 120, 105, 177);
+    boxes[c]->hide();
+  }
+}
+
 class PictureRow : public PictureBoxes {
  public:
   // Boxes 1 to 8 of a form (cell 0 unused).

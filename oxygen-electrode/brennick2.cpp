@@ -14,13 +14,10 @@ namespace brennick {
 
 using ombrelle::OptionButton;
 using ombrelle::Program;
+using ombrelle::twips;
 namespace colour = ombrelle::colour;
 
 namespace {
-
-// The design places controls in twips; the form is laid out in pixels, 15 twips to the pixel.
-QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
-QPoint twips(int left, int top) { return QPoint(left / 15, top / 15); }
 
 // Label texts break their lines with CR LF, and an LF alone breaks a line as well.
 QString labelText(const std::string& text) {

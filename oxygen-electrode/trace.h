@@ -88,7 +88,6 @@ class Run {
   int stepsTaken() const { return taken_; }
   Step next();
 
-  double o2used() const { return o2used_; }
   // Known once the additions have begun.
   std::optional<RunCase> runCase() const { return case_; }
 

@@ -146,9 +146,4 @@ void pept2::another_sample_Click() {
 
 void pept2::stopWork() { run->stop(); }
 
-void pept2::closeBox() {
-  run->stop();
-  PeptideForm::closeBox();
-}
-
 }  // namespace peptide

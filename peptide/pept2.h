@@ -37,7 +37,6 @@ class pept2 : public PeptideForm {
   ombrelle::PacedRun* run;
 
  protected:
-  void closeBox() override;
   void stopWork() override;
 
  private:

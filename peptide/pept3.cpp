@@ -31,7 +31,7 @@ pept3::pept3(Module& module)
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
     const electrophoresis::PhChoice& c = choices[i];
     ombrelle::OptionButton* o =
-        addOption(c.option, c.caption, {c.x / 15, c.y / 15, 72, 20}, Frame2, colour::lightYellow);
+        addOption(c.option, c.caption, QRect(ombrelle::twips(c.x, c.y), QSize(72, 20)), Frame2, colour::lightYellow);
     ombrelle::setTextColor(o, colour::black);
     ombrelle::setFontOf(o, "Arial", 9.75, true);
     o->onClick = [this, i] { pH_Click(i); };

@@ -219,7 +219,6 @@ void pept4::perform_expt_Click() {
   Label[14]->setText(QString::fromStdString(plate.tenMinutes));
   Label[15]->setText(QString::fromStdString(plate.enzymeLabel));
   for (QPushButton* b : {hplc, cleavage, checkseq}) b->show();
-  Picture1->show();
 }
 
 void pept4::another_expt_Click() {

@@ -54,7 +54,6 @@ pept6::pept6(Module& module)
 }
 
 void pept6::Form_Load() {
-  counting_ = 0;
   // The current peptide is given up at once.
   for (int i = 1; i <= kResidueCount; ++i) state_.seq[i] = 0;
   Label9->setText(entry::kInstruction);
@@ -76,8 +75,7 @@ void pept6::OK_Click() {
   Label[posit_]->setText(QString::fromStdString(entry::codeNumberText(chosen_)));
   state_.seq[posit_] = chosen_;
   Frame2->hide();
-  counting_ = entry::filledPositions(state_);
-  if (counting_ == kResidueCount) Ret->show();
+  if (entry::filledPositions(state_) == kResidueCount) Ret->show();
 }
 
 void pept6::Ret_Click() {

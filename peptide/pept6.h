@@ -35,7 +35,6 @@ class pept6 : public PeptideForm {
  private:
   int posit_ = 0;
   int chosen_ = 0;
-  int counting_ = 0;
 };
 
 }  // namespace peptide

@@ -46,6 +46,11 @@ void PeptideForm::quitbutton_Click() {
   ombrelle::Program::get().end();
 }
 
+void PeptideForm::closeBox() {
+  stopWork();
+  Form::closeBox();
+}
+
 void PeptideForm::go(Button button) {
   const navigation::Move move = navigation::navigate(state_, id_, button);
   if (!move.offered) return;

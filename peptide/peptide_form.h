@@ -48,6 +48,7 @@ class PeptideForm : public ombrelle::Form {
   void go(navigation::Button button);
   // Called before the form is left or the program ends from it: a run under way stops.
   virtual void stopWork() {}
+  void closeBox() override;
 
   Module& module_;
   State& state_;

@@ -67,10 +67,10 @@ void runCurve(CurveSet& rows, int set, const IncubationSetup& setup);
 // comes out at 0 or below would divide by zero, so it becomes 1.
 double ureaScale(const IncubationSet& set4);
 
-// Graph coordinates in twips: ammonium 0..max across 395..5195, a value 0..scale up 6372..54.
 // The graphs' axes in twips: ammonium added across, urea formed (or ammonium remaining) up.
 ombrelle::Axis ammoniumAxis(double maxAmmonium);
 ombrelle::Axis amountAxis(double scale);
+// Graph coordinates in twips: ammonium 0..max across 395..5195, a value 0..scale up 6372..54.
 double graphX(double ammonium, double maxAmmonium);
 double graphY(double value, double scale);
 
