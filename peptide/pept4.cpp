@@ -1,5 +1,7 @@
 #include "pept4.h"
 
+#include <utility>
+
 #include "peptide.h"
 
 namespace peptide {
@@ -124,14 +126,28 @@ pept4::pept4(Module& module)
   addNavigation({520, 560, 0, 648});
 }
 
+// After "Another experiment" all four choosing buttons are offered at once, and their frames lie
+// over one another: the standards' frame fills the plate's place. So the frame that opens is the
+// only one shown; a frame it closes keeps its choices and offers its button again.
+void pept4::openChoosingFrame(int frame) {
+  const std::pair<int, QPushButton*> choosers[] = {
+      {1, select_sample}, {11, select_enzyme}, {2, select_standards}, {12, select_solvent}};
+  for (const auto& [other, button] : choosers) {
+    if (other == frame || Frame[other]->isHidden()) continue;
+    Frame[other]->hide();
+    button->show();
+  }
+  Frame[frame]->show();
+  Frame[frame]->raise();
+}
+
 void pept4::Form_Load() {
   for (int k = 1; k <= 5; ++k) Option[k]->clear();
 }
 
 void pept4::select_sample_Click() {
   for (int k = 2; k <= 5; ++k) Option[k]->setVisible(sampleOffered(state_, thin_layer::kSamples[k - 1].sample));
-  Frame[1]->show();
-  Frame[1]->raise();
+  openChoosingFrame(1);
   select_sample->hide();
 }
 
@@ -150,8 +166,7 @@ void pept4::Command2_Click() {
 void pept4::select_enzyme_Click() {
   Option[142]->clear();
   Option[143]->clear();
-  Frame[11]->show();
-  Frame[11]->raise();
+  openChoosingFrame(11);
   select_enzyme->hide();
 }
 
@@ -166,9 +181,10 @@ void pept4::Option143_Click() {
 }
 
 void pept4::select_standards_Click() {
-  Frame[11]->hide();
-  Frame[2]->show();
-  Frame[2]->raise();
+  // On the first round the enzyme's step ends here; once every choice is offered again, the
+  // enzyme's frame closes like any other and its button comes back.
+  if (!choosingAgain_) Frame[11]->hide();
+  openChoosingFrame(2);
   select_standards->hide();
 }
 
@@ -192,8 +208,7 @@ void pept4::usethese_Click() {
 
 void pept4::select_solvent_Click() {
   for (int n = 144; n <= 148; ++n) Option[n]->clear();
-  Frame[12]->show();
-  Frame[12]->raise();
+  openChoosingFrame(12);
   select_solvent->hide();
 }
 
@@ -222,6 +237,7 @@ void pept4::perform_expt_Click() {
 }
 
 void pept4::another_expt_Click() {
+  choosingAgain_ = true;
   for (QPushButton* b : {hplc, cleavage, checkseq}) b->hide();
   for (QPushButton* b : {select_sample, select_enzyme, select_standards, select_solvent}) b->show();
   perform_expt->hide();

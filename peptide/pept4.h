@@ -53,6 +53,10 @@ class pept4 : public PeptideForm {
   std::array<QLabel*, 16> Label{};
 
  private:
+  // Shows a choosing frame (1, 2, 11 or 12) as the only one open.
+  void openChoosingFrame(int frame);
+  bool choosingAgain_ = false;  // "Another experiment" has offered every choosing button at once
+
   // Form-level choices, each set anew by its step before a plate can use it.
   std::string samplename_;
   thin_layer::TerminalResidues residues_{};

@@ -1,6 +1,9 @@
 // The terminal residues form: the choosing steps in turn and the thin-layer plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "pept4.h"
 #include "peptide_forms_fixture.h"
 #include "thin_layer.h"
@@ -163,6 +166,66 @@ TEST_F(TerminalForm, AnotherExperimentRepeatsWithANewSolventAndNoFrameStaysOverT
   EXPECT_EQ(form->Picture1->textLines(), std::vector<std::string>{"    original peptide  :  solvent = methanol : pyridine"});
   EXPECT_EQ(text(form->Label[15]), "with carboxypeptidase");
   EXPECT_TRUE(colourNear(form->Picture1, 645 + 6, thin_layer::spotY(65), kStrong));  // Val, the carboxy end
+}
+
+// After "Another experiment" the four choosing buttons are offered together, and their frames
+// would lie over one another (the solvents over the trypsin fragments, the standards over all).
+// In every order of opening, the frame that opens is the only one showing; a frame it closes
+// offers its button again and comes back as it was left.
+TEST_F(TerminalForm, AfterAnotherExperimentNoChoosingFrameCoversAnother) {
+  module.state.seq[kTrypsinChosen] = 1;
+  module.state.seq[kChymotrypsinChosen] = 1;
+  pept4* form = open();
+  chooseSample(form, 3);
+  chooseEnzyme(form, 142);
+  chooseStandards(form, {kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal});
+  chooseSolvent(form, 144);
+  press(form->perform_expt);
+
+  const std::pair<int, QPushButton*> choosers[4] = {
+      {1, form->select_sample}, {11, form->select_enzyme}, {2, form->select_standards}, {12, form->select_solvent}};
+  const auto showsOnly = [&](int open) {
+    std::vector<QWidget*> showing;
+    for (const auto& [frame, button] : choosers) {
+      if (shown(form->Frame[frame])) showing.push_back(form->Frame[frame]);
+      EXPECT_EQ(shown(form->Frame[frame]), frame == open) << "Frame" << frame;
+      EXPECT_EQ(shown(button), frame != open) << button->objectName().toStdString();
+    }
+    for (size_t i = 0; i < showing.size(); ++i)
+      for (size_t j = i + 1; j < showing.size(); ++j)
+        EXPECT_FALSE(showing[i]->geometry().intersects(showing[j]->geometry()))
+            << showing[i]->objectName().toStdString() << " covers " << showing[j]->objectName().toStdString();
+  };
+  // Without the rule the frames would overlap: the test would catch a second one left open.
+  EXPECT_TRUE(form->Frame[12]->geometry().intersects(form->Frame[1]->geometry()));
+  EXPECT_TRUE(form->Frame[2]->geometry().intersects(form->Frame[11]->geometry()));
+
+  std::array<int, 4> order{0, 1, 2, 3};
+  do {
+    SCOPED_TRACE(::testing::Message() << "order " << order[0] << order[1] << order[2] << order[3]);
+    press(form->another_expt);
+    for (int k : order) {
+      press(choosers[k].second);
+      showsOnly(choosers[k].first);
+    }
+    // The first frame opened comes back as it was left.
+    press(choosers[order[0]].second);
+    showsOnly(choosers[order[0]].first);
+    if (choosers[order[0]].first == 1) {
+      EXPECT_TRUE(form->Option[3]->isChecked());
+      EXPECT_TRUE(shown(form->Command2));
+    }
+    if (choosers[order[0]].first == 2) {
+      for (int spot = 1; spot <= 8; ++spot) EXPECT_TRUE(shown(form->Frame[spot + 2])) << spot;
+      EXPECT_TRUE(shown(form->usethese));
+    }
+    if (!shown(form->Frame[12])) press(form->select_solvent);
+    press(form->Option[145]);
+    press(form->perform_expt);
+    EXPECT_EQ(form->Picture1->textLines(),
+              std::vector<std::string>{"    trypsin fragment 2  :  solvent = phenol : ethanol : ammonium hydroxide"});
+    EXPECT_EQ(text(form->Label[15]), "with carboxypeptidase");
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace
