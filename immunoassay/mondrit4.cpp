@@ -1,11 +1,30 @@
 #include "mondrit4.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "characterisation.h"
 #include "program.h"
 
 namespace mondrit {
 
 namespace colour = ombrelle::colour;
+
+namespace {
+
+// A one-line label cut to the rows its letters fill, with a row to spare above and below: the
+// margin above the Scatchard plot is narrower than a line of the label's font. The line is centred
+// in the label, so its baseline falls at half the height plus half of ascent less descent.
+void fitToLetters(QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  const QRect ink = metrics.tightBoundingRect(label->text());  // rows about the baseline
+  const int baseline = 1 - ink.top();
+  const int height = std::max(2 * baseline - (metrics.ascent() - metrics.descent()), baseline + ink.bottom() + 2);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->resize(label->width(), height);
+}
+
+}  // namespace
 
 mondrit4::mondrit4(State& state)
     : DilutionExperimentForm({"mondrit4", "Picture1", "Label10", "Picture3", {832, 176}}, Experiment::Characterise,
@@ -19,8 +38,12 @@ mondrit4::mondrit4(State& state)
   res4 = addResultBox("res4", {368, 48, 89, 217}, colour::blue);
 
   graph2 = addGraph("graph2", {456, 8, 313, 257});
-  Label6 = addGraphLabel("Label6", " B/F", graph2, 0, 120, colour::blue);
-  Label5 = addGraphLabel("Label5", "[bound]", graph2, 3720, 3480, colour::blue);
+  // The axes' names stand outside the plotting area, where no axis or point can lie under them:
+  // " B/F" in the margin above it, just right of the y axis's top, and "[bound]" under the
+  // right end of the x axis.
+  Label6 = addGraphLabel("Label6", " B/F", graph2, 270, 15, colour::blue);
+  fitToLetters(Label6);
+  Label5 = addGraphLabel("Label5", "[bound]", graph2, 3720, 3570, colour::blue);
 
   graph1 = addGraph("graph1", {8, 272, 697, 433});
   Label2 = addGraphLabel("Label2", "^ 1 fmol", graph1, 600, 5640);

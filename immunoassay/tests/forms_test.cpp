@@ -10,7 +10,9 @@
 #include "mondrit3.h"
 #include "mondrit4.h"
 #include "mondrit5.h"
+#include "characterisation.h"
 #include "program_fixture.h"
+#include "render.h"
 #include "save_and_end.h"
 
 using namespace mondrit;
@@ -199,6 +201,69 @@ TEST_F(Mondrit, CharacterisationRepeatsWithTheLastChoicesWhenOkIsPressedAgain) {
   press(f->Command4);
   EXPECT_EQ(f->Label13->text(), " Antiserum number 1 diluted 1 : 800");
   EXPECT_FALSE(f->savethese->isHidden());
+}
+
+// The Scatchard plot's axis names stand clear of both axes and of every point, whatever the run:
+// " B/F" above the plot beside the y axis's top, where the greatest ratio lies, and "[bound]"
+// under the x axis's right end, where the greatest bound lies. Each name is whole on the canvas.
+TEST_F(Mondrit, TheScatchardLabelsCrossNoAxisAndCoverNoPoint) {
+  struct Case {
+    int antiserum;
+    int dilutionOption;
+    double noise;  // the draw of every reading: 0.5 is noise-free
+  };
+  const Case cases[] = {{1, 9, 0.5}, {2, 22, 0.02}, {2, 22, 0.98}, {5, 15, 0.3}, {7, 22, 0.5}, {8, 9, 0.9}};
+  menu->characterise->click();
+  auto* f = current<mondrit4>();
+  const QPoint origin = f->graph2->contentsRect().topLeft();
+  // Twips of the plan to pixels of the canvas: a rectangle reaching `half` pixels each way.
+  const auto around = [&](double x1, double y1, double x2, double y2, double half) {
+    return QRectF(QPointF(origin) + QPointF(std::min(x1, x2), std::min(y1, y2)) / 15 - QPointF(half, half),
+                  QPointF(origin) + QPointF(std::max(x1, x2), std::max(y1, y2)) / 15 + QPointF(half, half));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "antiserum " << c.antiserum << " option " << c.dilutionOption);
+    if (!f->another->isHidden()) press(f->another);
+    random->push(c.noise);
+    choose(f, c.antiserum, c.dilutionOption);
+
+    std::vector<QRectF> axes;
+    State copy = state;
+    const characterisation::Run plan = characterisation::run(copy, c.antiserum, 800, *random);
+    for (const ombrelle::Stroke& s : mondrit::testing::strokesOf(plan.scatchard, ombrelle::Stroke::Kind::Line))
+      axes.push_back(around(s.x1, s.y1, s.x2, s.y2, 1));  // lines two pixels wide
+    ASSERT_EQ(axes.size(), 2u);
+    std::vector<characterisation::ScatchardPoint> readings;
+    for (int row = 1; row <= characterisation::kAmounts; ++row)
+      for (int d : {0, 1})
+        readings.push_back({state.results[row][4 + d].number(),
+                            state.results[row][8 + d].isEmpty() ? std::nullopt
+                                                                : std::optional(state.results[row][8 + d].number())});
+    std::vector<QRectF> points;
+    for (const ombrelle::Point& p : characterisation::scatchardPositions(readings))
+      points.push_back(around(p.x, p.y, p.x, p.y, 25.0 / 15));
+    ASSERT_EQ(points.size(), 20u);
+
+    for (QLabel* label : {f->Label6, f->Label5}) {
+      const QRectF place(label->geometry());
+      const std::string name = label->text().toStdString();
+      EXPECT_TRUE(f->graph2->contentsRect().contains(label->geometry())) << name << " is cut by the canvas's edge";
+      for (const QRectF& axis : axes) EXPECT_FALSE(place.intersects(axis)) << name << " is crossed by an axis";
+      for (const QRectF& point : points) EXPECT_FALSE(place.intersects(point)) << name << " covers a point";
+    }
+  }
+
+  // " B/F" is cut to the rows of its letters to fit the margin above the plot: the letters are
+  // whole, with ink in the label and none in its first or last row.
+  const QImage letters = f->Label6->grab().toImage();
+  const auto inkIn = [&](int row) {
+    for (int x = 0; x < letters.width(); ++x)
+      if (QColor c = letters.pixelColor(x, row); c.alpha() > 0 && c.blue() > 128 && c.red() < 128) return true;
+    return false;
+  };
+  EXPECT_FALSE(inkIn(0));
+  EXPECT_FALSE(inkIn(letters.height() - 1));
+  EXPECT_TRUE(inkIn(letters.height() / 2));
 }
 
 TEST_F(Mondrit, TheAssaySavesTwoBlocksAndRepeatsWithTheSameAntiserum) {
