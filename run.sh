@@ -11,6 +11,4 @@ if [ -z "$exe" ]; then
   echo "No program called $program was built." >&2
   exit 1
 fi
-# mutate reads its amino acid pictures from the folder it starts in: they lie beside it.
-cd "$(dirname "$exe")"
-exec "./$(basename "$exe")"
+exec "$exe"

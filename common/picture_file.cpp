@@ -1,6 +1,7 @@
 #include "picture_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,12 +9,24 @@
 
 namespace ombrelle {
 
-QImage readPicture(const QString& relativeName) {
-  // Relative to the working folder, as the programs name their files.
-  QImageReader reader(QDir::current().filePath(relativeName));
-  QImage image;
-  if (!reader.read(&image)) return QImage();
-  return image;
+namespace {
+
+// Where the file of this name would lie in each folder, in the order they are searched.
+QStringList candidates(const QString& fileName, const QStringList& folders) {
+  QStringList out;
+  for (const QString& folder : folders) out.push_back(QDir::current().filePath(QDir(folder).filePath(fileName)));
+  return out;
+}
+
+}  // namespace
+
+QImage readPicture(const QString& fileName, const QStringList& folders) {
+  for (const QString& path : candidates(fileName, folders)) {
+    QImageReader reader(path);
+    QImage image;
+    if (reader.read(&image)) return image;
+  }
+  return QImage();
 }
 
 PictureBox::PictureBox(QWidget* parent) : Canvas(parent) {
@@ -23,13 +36,21 @@ PictureBox::PictureBox(QWidget* parent) : Canvas(parent) {
 
 void PictureBox::setPicture(const QImage& picture, const QString& description) {
   picture_ = picture;
+  missing_.clear();
   setAccessibleDescription(picture_.isNull() ? QString() : description);
   update();
 }
 
-bool PictureBox::loadPicture(const QString& relativeName) {
-  setPicture(readPicture(relativeName), relativeName);
-  return hasPicture();
+bool PictureBox::loadPicture(const QString& fileName, const QStringList& folders) {
+  setPicture(readPicture(fileName, folders), fileName);
+  if (hasPicture()) return true;
+  // Said in the box, so that a picture that did not come is not taken for a blank one.
+  bool present = false;
+  for (const QString& path : candidates(fileName, folders)) present = present || QFileInfo(path).isFile();
+  missing_ = present ? fileName + " cannot be read" : fileName + " is missing";
+  setAccessibleDescription(missing_);
+  update();
+  return false;
 }
 
 
@@ -46,6 +67,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   const QRect inside = contentsRect();
   p.setClipRect(inside);
   if (!picture_.isNull()) p.drawImage(inside.topLeft(), picture_);
+  if (!missing_.isEmpty()) {
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(inside.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, missing_);
+  }
   if (hasFocus()) {
     p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
     p.drawRect(inside.adjusted(0, 0, -1, -1));

@@ -1,8 +1,9 @@
 #pragma once
 // The two editions of the exercise. mutate reads a picture of each amino acid from its working
-// folder; Pelloric reads no file. They differ in three handlers only: the pictures of sequencing
-// (Form1), the pictures of form3's Load, and the reveal of the mutant's picture on form3. Each
-// program is built with one of these objects; everything else is the same code.
+// folder or, failing that, from beside itself; Pelloric reads no file. They differ in three
+// handlers only: the pictures of sequencing (Form1), the pictures of form3's Load, and the reveal
+// of the mutant's picture on form3. Each program is built with one of these objects; everything
+// else is the same code.
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@ namespace mutation {
 class PictureBoxes {
  public:
   virtual ~PictureBoxes() = default;
-  // Reads the picture file of this relative name into box n; a missing or unreadable file leaves
-  // the box empty.
+  // Reads the picture file of this name into box n; a missing or unreadable file leaves the box
+  // without a picture, naming the file.
   virtual void loadPicture(int box, const std::string& file) = 0;
   // Gives box n a fixed single border and shows it.
   virtual void revealWithBorder(int box) = 0;
@@ -37,8 +38,7 @@ class Edition {
   virtual void revealMutantPicture(const State& state, PictureBoxes& boxes) const = 0;
 };
 
-// The file of an amino acid's picture: its three-letter name and ".bmp", relative to the working
-// folder.
+// The file of an amino acid's picture: its three-letter name and ".bmp".
 std::string pictureFile(const std::string& aminoAcid);
 
 const Edition& mutateEdition();

@@ -1,4 +1,5 @@
-// mutate: point mutations in an exon, with a picture of each amino acid read from the working folder.
+// mutate: point mutations in an exon, with a picture of each amino acid read from the folder it
+// starts in or from beside itself.
 #include "form1.h"
 #include "mutation_state.h"
 #include "start_program.h"

@@ -1,6 +1,10 @@
 #pragma once
 // What mutate and Pelloric state about their windows; common/ does the rest.
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "form.h"
+#include "picture_file.h"
 
 namespace mutation {
 
@@ -31,6 +35,10 @@ inline ombrelle::Furniture furnitureOfLaterForms() {
 inline constexpr QRect kUpperButton{704, 424, 297, 33};
 inline constexpr QRect kLowerButton{704, 472, 297, 33};
 inline constexpr QRect kEndButton{704, 664, 300, 30};
+
+// Where mutate looks for its amino acid pictures: the folder it was started in, then the folder of
+// its executable, where the build puts them.
+inline QStringList pictureFolders() { return {ombrelle::kWorkingFolder, QCoreApplication::applicationDirPath()}; }
 
 // The forms' own font.
 inline void useFormFont(QWidget* form) { ombrelle::setFontOf(form, "MS Sans Serif", 9.75, true); }

@@ -1,6 +1,7 @@
 #pragma once
 // The row of amino acid picture boxes under the codons of Form1 and form3, as the editions see it.
 #include "edition.h"
+#include "mutate_program.h"
 #include "mutation_state.h"
 #include "picture_file.h"
 
@@ -21,9 +22,9 @@ class PictureRow : public PictureBoxes {
   // Boxes 1 to 8 of a form (cell 0 unused).
   explicit PictureRow(ombrelle::PictureBox* const* boxes) : boxes_(boxes) {}
 
-  // A missing or unreadable file leaves the box empty; the exercise goes on without it.
+  // A file that no folder holds as a picture leaves the box naming it; the exercise goes on.
   void loadPicture(int box, const std::string& file) override {
-    boxes_[box]->loadPicture(QString::fromStdString(file));
+    boxes_[box]->loadPicture(QString::fromStdString(file), pictureFolders());
   }
   void revealWithBorder(int box) override {
     boxes_[box]->setBorder(true);

@@ -58,11 +58,12 @@ struct BadFile {
   const char* name;
   const char* file;
   QByteArray content;  // empty: no file at all
+  const char* says;    // what the box says in place of the picture
 };
 
 class PictureFileRefused : public PictureFileTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(PictureFileRefused, LeavesTheBoxEmpty) {
+TEST_P(PictureFileRefused, LeavesTheBoxWithoutAPictureNamingTheFile) {
   if (!GetParam().content.isEmpty()) {
     QFile f(GetParam().file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -73,17 +74,76 @@ TEST_P(PictureFileRefused, LeavesTheBoxEmpty) {
   box.setPicture(twoColours(), "before");
   EXPECT_FALSE(box.loadPicture(GetParam().file));
   EXPECT_FALSE(box.hasPicture()) << "the old picture does not stay behind";
-  EXPECT_EQ(shown(box, 5, 5), QColor(Qt::white));
-  EXPECT_EQ(box.accessibleDescription(), "");
+  EXPECT_EQ(shown(box, 55, 35), QColor(Qt::white));
+  EXPECT_EQ(box.missingText(), GetParam().says);
+  EXPECT_EQ(box.accessibleDescription(), GetParam().says);
   EXPECT_TRUE(readPicture(GetParam().file).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureFileRefused,
-                         ::testing::Values(BadFile{"missing", "Gly.bmp", {}},
-                                           BadFile{"not_a_picture", "Gly.bmp", QByteArray("this is text, not a bitmap")},
-                                           BadFile{"truncated_bitmap", "Gly.bmp", QByteArray("BM\x36\x00\x00\x00", 6)},
-                                           BadFile{"a_folder", "sub", {}}),
+                         ::testing::Values(BadFile{"missing", "Gly.bmp", {}, "Gly.bmp is missing"},
+                                           BadFile{"not_a_picture", "Gly.bmp", QByteArray("this is text, not a bitmap"),
+                                                   "Gly.bmp cannot be read"},
+                                           BadFile{"truncated_bitmap", "Gly.bmp", QByteArray("BM\x36\x00\x00\x00", 6),
+                                                   "Gly.bmp cannot be read"},
+                                           BadFile{"a_folder", "sub", {}, "sub is missing"}),
                          ombrelle::testing::rowNames<BadFile>([](const BadFile& r) { return std::string(r.name); }));
+
+// The folders are searched in order; a relative one is taken from the working folder of the moment.
+TEST_F(PictureFileTest, TheFirstFolderThatHoldsThePictureGivesIt) {
+  QTemporaryDir beside;
+  ASSERT_TRUE(QDir().mkdir("first"));
+  QImage small(10, 10, QImage::Format_RGB32);
+  small.fill(Qt::green);
+  struct Case {
+    const char* name;
+    bool inFirst;        // a picture in "first", under the working folder
+    bool brokenInFirst;  // a file in "first" that is no picture
+    bool inBeside;       // a picture in the folder beside
+    QSize expected;      // 0 x 0: none
+  };
+  const Case cases[] = {{"first_only", true, false, false, {10, 10}},
+                        {"beside_only", false, false, true, {60, 40}},
+                        {"both", true, false, true, {10, 10}},
+                        {"unreadable_first", false, true, true, {60, 40}},
+                        {"neither", false, false, false, {0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove("first/Ala.bmp");
+    QFile::remove(QDir(beside.path()).filePath("Ala.bmp"));
+    if (c.inFirst) {
+      ASSERT_TRUE(small.save("first/Ala.bmp", "BMP"));
+    }
+    if (c.brokenInFirst) {
+      QFile f("first/Ala.bmp");
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("not a bitmap");
+    }
+    if (c.inBeside) {
+      ASSERT_TRUE(twoColours().save(QDir(beside.path()).filePath("Ala.bmp"), "BMP"));
+    }
+    PictureBox box;
+    EXPECT_EQ(box.loadPicture("Ala.bmp", {"first", beside.path()}), !c.expected.isEmpty());
+    EXPECT_EQ(box.picture().size(), c.expected);
+    EXPECT_EQ(box.missingText(), c.expected.isEmpty() ? "Ala.bmp is missing" : "");
+  }
+}
+
+TEST_F(PictureFileTest, ABoxWithoutItsPictureSaysSoAndAPictureThatComesLaterReplacesTheWords) {
+  PictureBox box;
+  box.resize(105, 177);
+  box.show();
+  EXPECT_FALSE(box.loadPicture("Trp.bmp"));
+  const QImage saying = box.grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < saying.width(); ++x) ink += saying.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(ink, 20) << "the words are drawn in the box";
+  ASSERT_TRUE(twoColours().save("Trp.bmp", "BMP"));
+  EXPECT_TRUE(box.loadPicture("Trp.bmp"));
+  EXPECT_EQ(box.missingText(), "");
+  EXPECT_EQ(shown(box, 80, 100), QColor(Qt::white)) << "no words left beside the picture";
+}
 
 TEST_F(PictureFileTest, TheNameIsReadInTheWorkingFolderOfTheMoment) {
   ASSERT_TRUE(twoColours().save("Ala.bmp", "BMP"));

@@ -37,7 +37,8 @@ class MutateForms : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     oldFolder = QDir::currentPath();
-    // The working folder holds every amino acid's picture but Trp's.
+    // The working folder holds every amino acid's picture but Trp's, and none lies beside this
+    // test program.
     QDir::setCurrent(QString::fromStdString(temp));
     for (const AminoAcid& a : kAminoAcids) {
       if (a.name == "Trp") continue;
@@ -127,7 +128,9 @@ TEST_F(MutateForms, SequencingShowsTheCodonsAndOpensTheQuizAtCodonOne) {
   }
   EXPECT_TRUE(form1->Picture[1]->hasPicture());
   EXPECT_EQ(form1->Picture[1]->accessibleDescription(), "Ala.bmp");
-  EXPECT_FALSE(form1->Picture[4]->hasPicture()) << "Trp.bmp is missing: the box stays empty";
+  EXPECT_FALSE(form1->Picture[4]->hasPicture()) << "Trp.bmp is in no folder";
+  EXPECT_EQ(form1->Picture[4]->missingText(), "Trp.bmp is missing") << "the box names the file it lacks";
+  EXPECT_EQ(form1->Picture[4]->accessibleDescription(), "Trp.bmp is missing");
   EXPECT_TRUE(shown(form1->Label9));
   EXPECT_FALSE(shown(form1->selectagene));
   EXPECT_TRUE(shown(form1->quiz->Frame1));
@@ -167,7 +170,7 @@ TEST_F(MutateForms, TheAminoAcidQuizMarksEachChoiceAndRevealsTheCodon) {
   EXPECT_FALSE(shown(quiz->Frame1)) << "after codon 8 the amino acid quiz does not open again";
   EXPECT_TRUE(shown(quiz->Frame2));
   EXPECT_EQ(form1->Label[8]->text(), "ACU=Thr");
-  EXPECT_TRUE(shown(form1->Picture[4])) << "shown, though empty";
+  EXPECT_TRUE(shown(form1->Picture[4])) << "shown, naming the file it lacks";
 }
 
 TEST_F(MutateForms, TheChargeQuizWaitsForAChoiceAndConfirmsTheRightCharge) {
@@ -336,6 +339,7 @@ TEST_F(MutateForms, PelloricRunsTheSameExerciseWithoutPictures) {
   Form2* plates = screen();
   for (int c = 1; c <= kCodons; ++c) {
     EXPECT_FALSE(form1->Picture[c]->hasPicture()) << "codon " << c;
+    EXPECT_EQ(form1->Picture[c]->missingText(), "") << "Pelloric looks for no file, and misses none";
     EXPECT_TRUE(shown(form1->Picture[c])) << "the named codon's box is shown, empty";
   }
   EXPECT_EQ(texts(form1->Picture9)[0], "Asp : Ala :  0 ");
