@@ -179,13 +179,6 @@ void navigate(Form& from, Form* target) {
   from.unload();
 }
 
-void Form::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  QPainter p(this);
-  p.setPen(QPen(Qt::black, 1));
-  p.drawRect(QRect(designOrigin_, QSize(1024, 768)).adjusted(0, 0, -1, -1));
-}
-
 void Form::closeEvent(QCloseEvent* event) {
   if (Program::get().ended()) {
     event->accept();

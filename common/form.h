@@ -1,8 +1,9 @@
 #pragma once
 // The window conventions every form follows: a maximised white window with its caption, the
-// 1024 x 768 design area framed at its top left (nothing rescaled), the logo, title labels, the
-// button column and a message panel. Controls are placed in pixels of the form's design and are
-// named as the design names them, so a reader (and a screen reader, and a test) finds them by name.
+// 1024 x 768 design area at its top left (nothing rescaled, nothing drawn round it), the logo,
+// title labels, the button column and a message panel. Controls are placed in pixels of the
+// form's design and are named as the design names them, so a reader (and a screen reader, and a
+// test) finds them by name.
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,9 +118,6 @@ class Form : public QWidget {
   // control of it was changed while it was not loaded. A later showForm() does not load it again.
   void load();
 
-  // The design area's outline: 1024 x 768 pixels from this corner.
-  void setDesignOrigin(QPoint origin) { designOrigin_ = origin; }
-
   QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QLabel* addLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   Canvas* addCanvas(const QString& name, QRect geometry, QWidget* parent = nullptr);
@@ -149,13 +147,11 @@ class Form : public QWidget {
   void unload();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // What the window's close box does; by default the program ends as without printing.
   virtual void closeBox();
 
  private:
-  QPoint designOrigin_{0, 0};
   bool loaded_ = false;
   Furniture look_;
   FurnitureControls furnished_;

@@ -125,7 +125,6 @@ void drawCartoon(Canvas* c, int k) {
 
 Activit::Activit(QuorvelState& state)
     : Form("Activit", quorvelFurniture(), "Picture12", {"Label31", "Label30"}), state_(state) {
-  setDesignOrigin({0, 0});
   ombrelle::setFontOf(this, "MS Sans Serif", 9.75, true);
   Picture12 = furnished().logo;
   Label31 = furnished().titles[0];

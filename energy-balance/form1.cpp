@@ -12,7 +12,6 @@ namespace colour = ombrelle::colour;
 Form1::Form1(QuorvelState& state)
     : Form("Form1", quorvelFurniture(), "Picture2", {"Label4", "Label1"}), state_(state) {
   setFontOf(this, "MS Sans Serif", 9.75, true);
-  setDesignOrigin({0, -8});
   Picture2 = furnished().logo;
   Label4 = furnished().titles[0];
   Label1 = furnished().titles[1];

@@ -9,7 +9,6 @@ namespace enzyme {
 using ombrelle::Program;
 
 enzyme1::enzyme1(State& state) : Form("enzyme1", furniture(), "Picture1", {"Label4"}), state_(state) {
-  setDesignOrigin({16, -8});
   Picture1 = furnished().logo;
   Label4 = furnished().titles[0];
 

@@ -38,7 +38,6 @@ QLabel* addPlateLabel(ombrelle::Form& form, const char* name, const char* captio
 Form2::Form2(State& state, const Edition& edition)
     : Form("Form2", furnitureOfLaterForms(), "logo", {"Label1"}), state_(state), edition_(edition) {
   useFormFont(this);
-  setDesignOrigin({8, -32});
   logo = furnished().logo;
   Label1 = furnished().titles[0];
   Shape1 = ombrelle::addShape(this, "Shape1", ombrelle::Shape::Kind::Rectangle, {8, -32, 1024, 768});

@@ -123,6 +123,19 @@ TEST_F(FormTest, AMaximisedFormHoldsTheWholeDesignArea) {
   EXPECT_TRUE(form->rect().contains(end->geometry()));
 }
 
+TEST_F(FormTest, NothingIsDrawnOnTheFormItself) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  form->showForm();
+  const QImage image = form->grab().toImage();
+  ASSERT_GE(image.width(), 1024);
+  ASSERT_GE(image.height(), 768);
+  int marked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) ++marked;
+  EXPECT_EQ(marked, 0) << "a form without controls is white all over";
+}
+
 TEST_F(FormTest, LogoIsTheSuiteBitmap) {
   Form form("f", "Ombrelle: Test");
   QLabel* logo = form.addLogo("Picture1", {840, 8});
