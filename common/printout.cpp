@@ -205,7 +205,7 @@ bool printResults(const PrintoutStyle& style, const std::vector<std::string>& fi
 
   if (!sink.begin(style.fontName)) return false;
   const SheetGeometry paper = sink.geometry();
-  const double size = fitPointSize(paper, widest, tallest);
+  const double size = fitPointSize(paper, widest, tallest, style.tabColumn);
   sink.setPointSize(size);
 
   // The same flow as the sink's, run ahead of it, to see whether a block still fits its sheet.

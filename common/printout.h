@@ -2,8 +2,9 @@
 // The printout of a results file: a page banner with the title and the student's name, the
 // saved blocks each followed by a rule, and a closing line. The programs differ only in the
 // values of PrintoutStyle; the pages go to a PageSink (the printer, a PDF, or a recording).
-// The face is sized for each printout so that its widest line fits the sheet and each page of
-// blocks fits one sheet; a printout under one banner runs on over sheets, breaking between blocks.
+// The face is sized for each printout so that its widest line fits the sheet, with a right margin
+// as wide as the blanks before the tab column, and each page of blocks fits one sheet; a printout
+// under one banner runs on over sheets, breaking between blocks.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +28,11 @@ struct PrintoutStyle {
   int promptTopTwips = 5000;
 };
 
-// Where printed pages go: lines of the fixed-pitch face, column 1 at the left margin, placed on
-// sheets by a SheetFlow over the sink's paper. A line too wide for the sheet goes on below from its
-// tab column and a full sheet goes on to the next, so no line is lost; a break that nothing
-// follows adds no sheet.
+// Where printed pages go: lines of the fixed-pitch face, column 1 at the left edge of the
+// printable width, placed on sheets by a SheetFlow over the sink's paper. A line that would reach
+// into the right margin (as wide as the blanks before its tab column) goes on below from its tab
+// column and a full sheet goes on to the next, so no line is lost; a break that nothing follows
+// adds no sheet.
 class PageSink {
  public:
   virtual ~PageSink() = default;
@@ -40,8 +42,8 @@ class PageSink {
   virtual SheetGeometry geometry() const = 0;
   // The size of the lines printed from now on; until set, the printer's default.
   virtual void setPointSize(double points) = 0;
-  // A line at the print position, its first character in column 1; where it is too wide for the
-  // sheet, the rest goes on below from the tab column.
+  // A line at the print position, its first character in column 1; where it would reach into the
+  // right margin, the rest goes on below from the tab column.
   virtual void printLine(const std::string& line, int tabColumn) = 0;
   void printLine(const std::string& line) { printLine(line, 1); }
   // A line drawn at twip coordinates of the sheet; it leaves the print position at its end's height.

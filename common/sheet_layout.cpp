@@ -26,6 +26,9 @@ std::vector<std::string> characters(const std::string& line) {
 
 bool blank(const std::string& character) { return character == " "; }
 
+// The blank columns before the tab column: the text's left margin, and so its right margin too.
+int marginColumns(int tabColumn) { return std::max(0, tabColumn - 1); }
+
 }  // namespace
 
 int SheetGeometry::columnsAt(double pointSize) const {
@@ -40,10 +43,16 @@ int SheetGeometry::rowsAt(double pointSize) const {
   return std::max(1, static_cast<int>(std::floor(height / line + kSlack)));
 }
 
-double fitPointSize(const SheetGeometry& sheet, size_t widestColumns, size_t tallestRows) {
+int SheetGeometry::lineColumnsAt(double pointSize, int tabColumn) const {
+  return std::max(1, columnsAt(pointSize) - marginColumns(tabColumn));
+}
+
+double fitPointSize(const SheetGeometry& sheet, size_t widestColumns, size_t tallestRows, int tabColumn) {
   double size = sheet.defaultPointSize;
-  if (widestColumns > 0 && sheet.face.advance > 0)
-    size = std::min(size, sheet.width / (static_cast<double>(widestColumns) * sheet.face.advance));
+  if (widestColumns > 0 && sheet.face.advance > 0) {
+    const size_t across = widestColumns + static_cast<size_t>(marginColumns(tabColumn));
+    size = std::min(size, sheet.width / (static_cast<double>(across) * sheet.face.advance));
+  }
   if (tallestRows > 0 && sheet.face.lineHeight > 0)
     size = std::min(size, sheet.height / (static_cast<double>(tallestRows) * sheet.face.lineHeight));
   // Down to a hundredth of a point, so that the size found never misses its last column or line.
@@ -112,7 +121,7 @@ std::vector<Placement> SheetFlow::printLine(const std::string& line, int tabColu
     ++row_;
     return placed;
   }
-  for (const std::string& piece : wrapLine(line, paper_.columnsAt(pointSize_), tabColumn)) {
+  for (const std::string& piece : wrapLine(line, paper_.lineColumnsAt(pointSize_, tabColumn), tabColumn)) {
     if (!fits()) newSheet();
     const std::vector<std::string> chars = characters(piece);
     size_t lead = 0;
@@ -151,7 +160,7 @@ int SheetFlow::drawTo(double yPoints) {
 int SheetFlow::rowsOf(const std::vector<std::string>& lines, int tabColumn) const {
   size_t last = lines.size();
   while (last > 0 && printedColumns(lines[last - 1]) == 0) --last;
-  const int columns = paper_.columnsAt(pointSize_);
+  const int columns = paper_.lineColumnsAt(pointSize_, tabColumn);
   int rows = 0;
   for (size_t i = 0; i < last; ++i)
     rows += printedColumns(lines[i]) == 0 ? 1 : static_cast<int>(wrapLine(lines[i], columns, tabColumn).size());

@@ -28,15 +28,20 @@ struct SheetGeometry {
   // Whole characters across, and whole lines down, at this size.
   int columnsAt(double pointSize) const;
   int rowsAt(double pointSize) const;
+  // The columns a printed line may fill at this size: the whole width less a right margin of as
+  // many columns as the tab column leaves blank on the left, so the text stands between equal
+  // margins.
+  int lineColumnsAt(double pointSize, int tabColumn) const;
 };
 
 // The smallest size a printout is set in: below it the print is too small to read comfortably.
 constexpr double kSmallestPointSize = 7;
 
-// The size for a printout: the printer's default, or smaller so that its widest line (in columns)
-// fits the printable width and the most lines that must stand together fit one sheet; never below
+// The size for a printout: the printer's default, or smaller so that its widest line (in columns,
+// its blanks before the tab column included) fits the printable width with the right margin that
+// the tab column sets, and the most lines that must stand together fit one sheet; never below
 // kSmallestPointSize (then lines continue below and sheets run on, so nothing is lost).
-double fitPointSize(const SheetGeometry& sheet, size_t widestColumns, size_t tallestRows);
+double fitPointSize(const SheetGeometry& sheet, size_t widestColumns, size_t tallestRows, int tabColumn);
 
 // The columns a printed line takes: its characters up to the last that is not a blank.
 size_t printedColumns(const std::string& line);
@@ -68,8 +73,9 @@ class SheetFlow {
   double pointSize() const { return pointSize_; }
   const SheetGeometry& paper() const { return paper_; }
 
-  // Prints a line at the print position and moves it down; a full sheet goes on to the next one.
-  // Returns where its text landed (nothing for an empty line).
+  // Prints a line at the print position and moves it down, in pieces within the line columns of
+  // its tab column; a full sheet goes on to the next one. Returns where its text landed (nothing
+  // for an empty line).
   std::vector<Placement> printLine(const std::string& line, int tabColumn);
   // What follows goes on a new sheet (once something is printed there).
   void newSheet();

@@ -96,7 +96,7 @@ double pointSizeFor(const std::vector<Page>& pages, const ombrelle::SheetGeometr
   for (const Page& page : pages)
     for (const PageItem& item : page)
       if (item.kind == PageItem::Kind::Text) widest = std::max(widest, ombrelle::printedColumns(item.text));
-  const double fit = ombrelle::fitPointSize(paper, widest, 0);
+  const double fit = ombrelle::fitPointSize(paper, widest, 0, 1);  // every line from column 1
   // The head's lines end where the grid's top line is drawn, so that "100% oxygen saturation"
   // stands just above it.
   const double head = paper.face.lineHeight > 0 ? kGridTop / 20 / (kHeadLines * paper.face.lineHeight) : fit;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
+#include "printed_lines.h"
 
 #include <algorithm>
 #include <ostream>
@@ -187,17 +188,15 @@ std::vector<Placed> placedText(const std::vector<Placement>& sheet) {
   return out;
 }
 
-// Nothing below the foot of its sheet or past its right edge.
+// Nothing below the foot of its sheet, nor nearer its right edge than column 10 is to the left.
 void expectWithinTheSheets(const RecordingSink& sink) {
   const double lineHeight = sink.paper.face.lineHeight * sink.pointSize;
-  const int columns = sink.paper.columnsAt(sink.pointSize);
   for (size_t s = 0; s < sink.sheets.size(); ++s) {
     EXPECT_FALSE(sink.sheets[s].empty()) << "sheet " << s + 1 << " is blank";
-    for (const Placement& p : sink.sheets[s]) {
+    for (const Placement& p : sink.sheets[s])
       EXPECT_LE(p.top + lineHeight, sink.paper.height + 1e-6) << "sheet " << s + 1 << ": " << p.text;
-      EXPECT_LE(p.column - 1 + static_cast<int>(printedColumns(p.text)), columns) << p.text;
-    }
   }
+  ombrelle::testing::expectWithinTheMargins(sink, 10);
 }
 
 }  // namespace
@@ -421,16 +420,16 @@ TEST(WhereSevenPointsWillNotDo, APageGoesOnOverSheetsBetweenBlocksLosingNoLine) 
 }
 
 TEST(WhereSevenPointsWillNotDo, ALineGoesOnBelowAtItsTabColumn) {
-  RecordingSink sink = sinkOn({"Narrow", 300, 822});  // 71 columns at 7 points
+  RecordingSink sink = sinkOn({"Narrow", 300, 822});  // 71 columns at 7 points, 62 of them left of the margin
   ASSERT_TRUE(printResults(enzymeStyle(), enzymeBlocks(1), "Ann", sink));
   EXPECT_DOUBLE_EQ(sink.pointSize, kSmallestPointSize);
   ASSERT_EQ(sink.sheets.size(), 1u);
   expectWithinTheSheets(sink);
   const std::vector<Placed> placed = placedText(sink.sheets[0]);
-  // The banner's rule: 62 underscores from column 10, the other 18 below them.
+  // The banner's rule: 53 underscores from column 10 to 62, the other 27 below them.
   ASSERT_GE(placed.size(), 2u);
-  EXPECT_EQ(placed[0], (Placed{10, std::string(62, '_')}));
-  EXPECT_EQ(placed[1], (Placed{10, std::string(18, '_')}));
+  EXPECT_EQ(placed[0], (Placed{10, std::string(53, '_')}));
+  EXPECT_EQ(placed[1], (Placed{10, std::string(27, '_')}));
   // A block line is cut at a blank, its figures whole below it.
   const auto at = std::find(placed.begin(), placed.end(), Placed{10, "block 1 line 1"});
   ASSERT_NE(at, placed.end());
@@ -460,3 +459,40 @@ TEST(RecordingSink, APageOfDrawingsAndABreakThatNothingFollows) {
   EXPECT_EQ(below.column, 4);
   EXPECT_DOUBLE_EQ(below.top, 8000.0 / 20 + sink.paper.face.lineHeight * sink.paper.defaultPointSize);
 }
+
+// A student's name as long as the banner takes: the size comes down until the page line and the
+// closing line fit between the margins; only a name too long even at the smallest size goes on
+// below itself, from the tab column, with nothing lost.
+struct NameCase {
+  const char* name;
+  std::string studentName;
+  bool smallest;  // set at the smallest size
+  int continued;  // printed lines that go on below themselves
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class LongStudentName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(LongStudentName, EveryLineBetweenTheMarginsAndNoneLost) {
+  const NameCase& c = GetParam();
+  RecordingSink sink = sinkOn(kA4Pdf);
+  ASSERT_TRUE(printResults(quorvelStyle(), treadmillBlock(kLongHeading), c.studentName, sink));
+  EXPECT_EQ(sink.pointSize == kSmallestPointSize, c.smallest) << sink.pointSize;
+  ombrelle::testing::expectWithinTheMargins(sink, 10);
+  EXPECT_EQ(ombrelle::testing::expectEveryLineKept(sink, 10), c.continued);
+}
+
+namespace {
+const std::string kLongName = "Maximiliana Wilhelmina Featherstonehaugh-Cholmondeley of Llanfairpwllgwyngyll";
+const std::string kTooLongName =
+    "Maximiliana Wilhelmina Anastasia Featherstonehaugh-Cholmondeley-Wolfeschlegelsteinhausen of "
+    "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch";
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongStudentName,
+                         ::testing::Values(NameCase{"Short", "Ann", false, 0},
+                                           NameCase{"Long", kLongName, false, 0},
+                                           NameCase{"TooLongEvenAtTheSmallestSize", kTooLongName, true, 2},
+                                           NameCase{"OneUnbrokenWord", std::string(300, 'x'), true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -17,7 +17,8 @@ SheetGeometry paper(double width, double height) {
 
 struct SizeCase {
   const char* name;
-  size_t widest, tallest;
+  size_t widest, tallest;  // the widest line with its blanks before the tab column
+  int tabColumn;
   double expected;
 };
 
@@ -28,22 +29,26 @@ class FitPointSize : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(FitPointSize, LargestSizeThatFitsBetweenSevenPointsAndTheDefault) {
   const SheetGeometry a4 = paper(575, 822);
   const SizeCase& c = GetParam();
-  const double size = fitPointSize(a4, c.widest, c.tallest);
+  const double size = fitPointSize(a4, c.widest, c.tallest, c.tabColumn);
   EXPECT_NEAR(size, c.expected, 0.011);
-  // What was asked for fits at that size, unless even the smallest size cannot hold it.
+  // What was asked for fits at that size, within the margins, unless even the smallest size
+  // cannot hold it.
   if (size > kSmallestPointSize) {
-    EXPECT_GE(a4.columnsAt(size), static_cast<int>(c.widest));
+    EXPECT_GE(a4.lineColumnsAt(size, c.tabColumn), static_cast<int>(c.widest));
     EXPECT_GE(a4.rowsAt(size), static_cast<int>(c.tallest));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FitPointSize, ::testing::Values(
-    SizeCase{"NarrowAndShortKeepsTheDefault", 40, 30, 12},
-    SizeCase{"WideLineSetsTheSize", 112, 30, 575 / (112 * 0.6000977)},
-    SizeCase{"LongPageSetsTheSize", 89, 97, 822 / (97 * 1.1328125)},
-    SizeCase{"ExactlyNinetySixColumns", 96, 10, 575 / (96 * 0.6000977)},
-    SizeCase{"TooWideStopsAtSevenPoints", 400, 30, 7},
-    SizeCase{"TooLongStopsAtSevenPoints", 80, 400, 7}),
+    SizeCase{"NarrowAndShortKeepsTheDefault", 40, 30, 1, 12},
+    SizeCase{"WideLineSetsTheSize", 112, 30, 1, 575 / (112 * 0.6000977)},
+    SizeCase{"LongPageSetsTheSize", 89, 97, 1, 822 / (97 * 1.1328125)},
+    SizeCase{"ExactlyNinetySixColumns", 96, 10, 1, 575 / (96 * 0.6000977)},
+    // Nine blanks before column 10 on the left, so nine columns kept clear on the right.
+    SizeCase{"RightMarginAsWideAsTheLeft", 104, 30, 10, 575 / (113 * 0.6000977)},
+    SizeCase{"FitsTheDefaultOnlyWithoutItsMargin", 75, 30, 10, 575 / (84 * 0.6000977)},
+    SizeCase{"TooWideStopsAtSevenPoints", 400, 30, 10, 7},
+    SizeCase{"TooLongStopsAtSevenPoints", 80, 400, 10, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WrapCase {
@@ -116,5 +121,23 @@ TEST(SheetFlow, RowsOfARunCountWrappedPiecesButNotEmptyLinesAtItsEnd) {
   SheetFlow flow(paper(60 * 0.6000977 * 10, 822), 10);  // 60 columns
   EXPECT_EQ(flow.paper().columnsAt(10), 60);
   const std::vector<std::string> run = {std::string(9, ' ') + std::string(100, 'x'), "", "  y", "", ""};
-  EXPECT_EQ(flow.rowsOf(run, 10), 2 + 1 + 1);  // 51 and 49 x's, then the empty line between and "y"
+  // 42, 42 and 16 x's (nine columns kept clear on the right), the empty line between and "y".
+  EXPECT_EQ(flow.rowsOf(run, 10), 3 + 1 + 1);
+}
+
+TEST(SheetFlow, ALineGoesOnBelowAtItsTabColumnBeforeTheRightMargin) {
+  SheetFlow flow(paper(60 * 0.6000977 * 10, 822), 10);  // 60 columns
+  EXPECT_EQ(flow.paper().lineColumnsAt(10, 10), 51);
+  EXPECT_EQ(flow.paper().lineColumnsAt(10, 1), 60);
+  const std::string words = "Page 1 of printout for Anna Maria Featherstonehaugh-Cholmondeley";  // 64 columns
+  const std::vector<Placement> placed = flow.printLine(std::string(9, ' ') + words, 10);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].column, 10);
+  EXPECT_EQ(placed[0].text, "Page 1 of printout for Anna Maria");
+  EXPECT_EQ(placed[1].column, 10);
+  EXPECT_EQ(placed[1].row, placed[0].row + 1);
+  EXPECT_EQ(placed[1].text, "Featherstonehaugh-Cholmondeley");
+  // From column 1 there is no margin on either side: the whole width is the line's.
+  EXPECT_EQ(flow.printLine(std::string(60, 'y'), 1).size(), 1u);
+  EXPECT_EQ(flow.printLine(std::string(9, ' ') + std::string(51, 'y'), 10).size(), 2u);
 }
