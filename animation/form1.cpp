@@ -72,6 +72,7 @@ void Form1::buildScene() {
     shape->setFillColor(ombrelle::toQColor(row.fill));
     shape->setBorderWidth(row.outline ? 1 : 0);
     shape->setVisible(row.shownAtStart);
+    if (row.spoken) shape->setAccessibleName(row.spoken);
   }
   for (const LineRow& row : kLines) {
     auto* line = ombrelle::addLine(this, row.name, QPointF(row.x1, row.y1), QPointF(row.x2, row.y2), row.width);

@@ -22,6 +22,8 @@ struct ShapeRow {
   Rgb fill;
   bool outline;  // a black 1-pixel border
   bool shownAtStart;
+  // What a screen reader calls the shape; none: it only draws the scene, and no reader is offered it.
+  const char* spoken = nullptr;
 };
 
 inline constexpr ShapeRow kShapes[] = {
@@ -33,8 +35,8 @@ inline constexpr ShapeRow kShapes[] = {
     {"Shape6",  Figure::Oval,       408, 512,  65, 137, kYellow,   true,  true},   // ATP synthase
     {"Shape7",  Figure::Rectangle,  104,  48, 265,  49, kGrey,     true,  true},   // electron transport chain
     {"Shape8",  Figure::Rectangle,  376, 544,  25,  81, kPurple,   true,  false},  // inhibitor block
-    {"Shape52", Figure::Rectangle,  400, 312,  73, 193, kCyan,     true,  true},   // ADP bar
-    {"Shape53", Figure::Rectangle,  496, 312,  73, 193, kGreen,    true,  true},   // oxygen bar
+    {"Shape52", Figure::Rectangle,  400, 312,  73, 193, kCyan,     true,  true, "ADP gauge"},
+    {"Shape53", Figure::Rectangle,  496, 312,  73, 193, kGreen,    true,  true, "oxygen gauge"},
     {"Shape70", Figure::Rectangle,  400, 312,  73,  17, kWhite,    true,  true},   // ADP cover
     {"Shape71", Figure::Rectangle,  496, 312,  73,  17, kWhite,    true,  true},   // oxygen cover
     {"ATP",     Figure::Oval,       408, 672,  65,  25, kCyan,     true,  false},

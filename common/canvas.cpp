@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assistive.h"
+
 namespace ombrelle {
 
 Canvas::Canvas(QWidget* parent) : QFrame(parent) {
+  offerToAssistiveTechnology();
   setFrameStyle(QFrame::NoFrame);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

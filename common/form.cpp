@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 
+#include "assistive.h"
 #include "program.h"
 
 namespace ombrelle {
@@ -96,6 +97,8 @@ void clearOptions(std::initializer_list<OptionButton*> options) {
 }
 
 MessagePanel::MessagePanel(QWidget* parent) : Canvas(parent) {
+  // Heard as what it is; the message itself is its description, as a picture box's text is.
+  setAccessibleName("message");
   setBackColor(colour::red);
   setForeColor(colour::yellow);
   hide();
@@ -126,6 +129,7 @@ void MessagePanel::showMessage(const std::string& message, int column) {
 }
 
 Form::Form(const QString& name, const QString& caption) {
+  offerToAssistiveTechnology();
   setObjectName(name);
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -230,11 +234,18 @@ QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geo
                           QWidget* parent) {
   auto* f = new QGroupBox(caption, parent ? parent : this);
   f->setObjectName(name);
+  // Named by its own caption: without a name Qt reads a frame inside another by the outer caption.
+  f->setAccessibleName(caption);
   f->setGeometry(geometry);
   f->setStyleSheet(QString("QGroupBox#%1 { background-color: %2; border: 1px solid #808080; margin-top: 8px; }"
                            "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; background-color: %2; }")
                        .arg(name, back.name()));
   return f;
+}
+
+void setFrameCaption(QGroupBox* frame, const QString& caption) {
+  frame->setTitle(caption);
+  frame->setAccessibleName(caption);
 }
 
 OptionButton* Form::addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent,

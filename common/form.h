@@ -165,6 +165,8 @@ void navigate(Form& from, Form* target);
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackColor(QWidget* widget, const QColor& color);
 void setBorder(QLabel* label, bool on);
+// A frame's caption changed at run time; a screen reader hears the new one.
+void setFrameCaption(QGroupBox* frame, const QString& caption);
 void setFontOf(QWidget* widget, const QString& family, double points, bool bold);
 
 // Shows a form maximised; without a window manager it takes the screen's available geometry.

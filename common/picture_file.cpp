@@ -42,7 +42,8 @@ void PictureBox::setPicture(const QImage& picture, const QString& description) {
 }
 
 bool PictureBox::loadPicture(const QString& fileName, const QStringList& folders) {
-  setPicture(readPicture(fileName, folders), fileName);
+  // A file's name tells a reader nothing: the program names the box for what its picture shows.
+  setPicture(readPicture(fileName, folders), QString());
   if (hasPicture()) return true;
   // Said in the box, so that a picture that did not come is not taken for a blank one.
   bool present = false;

@@ -31,6 +31,7 @@ class PictureBox : public Canvas {
   void setPicture(const QImage& picture, const QString& description);
   // Reads the file from the first of the folders that holds it as a picture; returns whether a
   // picture came. Without one the box shows no picture and names the file it lacks.
+  // The box is named by the program for what the picture shows, never by the file.
   bool loadPicture(const QString& fileName, const QStringList& folders = {kWorkingFolder});
   const QImage& picture() const { return picture_; }
   bool hasPicture() const { return !picture_.isNull(); }

@@ -35,8 +35,12 @@ PromptAnswer DialogPrompt::ask(const PromptRequest& request) {
   label->setMinimumWidth(360);
   auto* edit = new QLineEdit(QString::fromStdString(request.defaultText), &dialog);
   edit->setObjectName("promptText");
+  // The field is heard by its question, as the label above it shows it.
+  edit->setAccessibleName(text.simplified());
   edit->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  // Qt reads the buttons' row as a panel of its own: named for what it holds, not heard as nothing.
+  buttons->setAccessibleName("OK or Cancel");
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(label);

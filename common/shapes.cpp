@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assistive.h"
+
 namespace ombrelle {
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+  offerToAssistiveTechnology();
   // Shapes are drawn, not operated: clicks reach the controls and the form beneath.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -58,6 +61,7 @@ void Shape::paintEvent(QPaintEvent*) {
 }
 
 LineShape::LineShape(QWidget* parent) : QWidget(parent) {
+  offerToAssistiveTechnology();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setAccessibleDescription("line");
@@ -100,7 +104,6 @@ void LineShape::paintEvent(QPaintEvent*) {
 Shape* addShape(QWidget* parent, const QString& name, Shape::Kind kind, QRect geometry) {
   auto* shape = new Shape(kind, parent);
   shape->setObjectName(name);
-  shape->setAccessibleName(name);
   shape->setGeometry(geometry);
   return shape;
 }
@@ -108,7 +111,6 @@ Shape* addShape(QWidget* parent, const QString& name, Shape::Kind kind, QRect ge
 LineShape* addLine(QWidget* parent, const QString& name, QPointF from, QPointF to, int width, const QColor& color) {
   auto* line = new LineShape(parent);
   line->setObjectName(name);
-  line->setAccessibleName(name);
   line->setColor(color);
   line->setLineWidth(width);
   line->setEnds(from, to);

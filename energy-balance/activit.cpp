@@ -55,8 +55,19 @@ void figure(Canvas* c, double x, double y, const QColor& ink) {
   c->line(x, y + 40, x + 10, y + 70, ink);
 }
 
+// What the drawing of each category's example shows, as a screen reader names it.
+constexpr std::array<const char*, 7> kCartoons{
+    "a woman at a desk working at a computer", "a scientist at a bench of flasks",
+    "a cook stirring steaming pots on a stove", "a painter with a brush and a pot of paint",
+    "a man mopping the floor",                 "a man digging with a spade",
+    "a skier going downhill"};
+
+// The category's name without its PAR range: "Light work".
+QString categoryName(int k) { return QString(dm::kCategories[k - 1].caption).section(':', 0, 0); }
+
 // Small drawings of one example activity of each category.
 void drawCartoon(Canvas* c, int k) {
+  c->setAccessibleName(kCartoons[k - 1]);
   c->usePixels();
   c->cls();
   c->setDrawWidth(2);
@@ -142,6 +153,7 @@ Activit::Activit(QuorvelState& state)
     Shape[i] = addLabel(QString("Shape%1").arg(k + 2), "", {8, y + 2, 22, 22});
     ombrelle::setBackColor(Shape[i], categoryColour(k));
     ombrelle::setBorder(Shape[i], true);
+    Shape[i]->setAccessibleName("chart colour for " + categoryName(k));
     Label[i] = addLabel(QString("Label%1").arg(k), dm::kCategories[i].caption, {36, y, 292, 28});
     Label[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ombrelle::setBackColor(Label[i], colour::white);
@@ -167,14 +179,17 @@ Activit::Activit(QuorvelState& state)
   // The chart box: 1692 x 1572 twips.
   Picture1 = addCanvas("Picture1", {40, 410, 113, 105});
   Picture1->setBorder(false);
+  Picture1->setAccessibleName("chart of the day's activities");
 
   // The time entry.
   Frame1 = addFrame("Frame1", "", {176, 400, 560, 330}, colour::lightYellow);
   Frame2 = new QWidget(Frame1);
   Frame2->setObjectName("Frame2");
+  Frame2->setAccessibleName("tens of hours");
   Frame2->setGeometry(12, 28, 80, 80);
   Frame3 = new QWidget(Frame1);
   Frame3->setObjectName("Frame3");
+  Frame3->setAccessibleName("minutes");
   Frame3->setGeometry(200, 28, 90, 292);
   auto addEntryOption = [this](int n, const char* caption, QWidget* parent, int y, int* variable, int value) {
     Option[n] = addOption(QString("Option%1").arg(n), caption, {4, y, 84, 22}, parent, colour::lightYellow);
@@ -186,6 +201,7 @@ Activit::Activit(QuorvelState& state)
   // the options of Frame2 and Frame3, which Qt would otherwise count in the same exclusive group.
   auto* unitsColumn = new QWidget(Frame1);
   unitsColumn->setObjectName("Frame1units");
+  unitsColumn->setAccessibleName("hours");
   unitsColumn->setGeometry(100, 28, 90, 292);
   static const char* const units[] = {"0 h", "1 h", "2 h", "3 h", "4 h", "5 h", "6 h", "7 h", "8 h", "9 h"};
   for (int i = 0; i < 10; ++i) addEntryOption(4 + i, units[i], unitsColumn, 29 * i, &entryhourunits_, i);
@@ -284,7 +300,7 @@ void Activit::tim_Click(int category) {
   for (Canvas* c : entryPicture)
     if (c) c->hide();
   entryPicture[category - 1]->show();
-  Frame1->setTitle(dm::kCategories[category - 1].entryCaption);
+  ombrelle::setFrameCaption(Frame1, dm::kCategories[category - 1].entryCaption);
   Label15->hide();
   for (Canvas* c : examplePicture) c->hide();
   Command3->hide();
@@ -357,6 +373,7 @@ void Activit::Command1_Click() {
 
 void Activit::parex_Click(int category) {
   ombrelle::setBackColor(Shape1, kExampleColours[category - 1]);
+  Shape1->setAccessibleName("colour of " + categoryName(category));
   Shape1->show();
   Frame1->hide();
   Label15->setText(kExamples[category - 1]);

@@ -76,6 +76,7 @@ exercise::exercise(QuorvelState& state)
     const int y = n <= 8 ? 62 : 114;
     Picture[n] = addCanvas(QString("Picture%1").arg(n), {kColumnX + kColumnStep * column, y, 80, 46}, Frame2);
     if (column == 0 || column == 3) Picture[n]->setForeColor(colour::blue);
+    Picture[n]->setAccessibleName(QString(kHeads[column]).simplified() + (n <= 8 ? " at rest" : " on the treadmill"));
     if (n > 8 && column != 0 && column != 3) Picture[n]->hide();
   }
   Label13 = addLabel("Label13", "Click the buttons to enter values", {8, 168, 400, 22}, Frame2);
@@ -89,9 +90,11 @@ exercise::exercise(QuorvelState& state)
   Frame2->hide();
 
   Picture[17] = addCanvas("Picture17", {8, 404, 776, 190});
+  Picture[17]->setAccessibleName("quiz answer");
   Picture[17]->hide();
   Picture18 = addCanvas("Picture18", {8, 598, 200, 166});
   Picture18->setBorder(false);
+  Picture18->setAccessibleName("a person walking on a treadmill");
   drawTreadmill(Picture18);
 
   goactivity = addButton("goactivity", "Choose a person to study", {792, 280, 225, 25});

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "assistive.h"
 #include "enzyme_program.h"
 #include "format.h"
 #include "kinetics.h"
@@ -65,6 +66,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   // The planned values, shown for approval.
   Picture1 = addCanvas("Picture1", {336, 16, 209, 337});
   Picture1->setBackColor(colour::paleYellow);
+  Picture1->setAccessibleName("planned values");
   Picture1->hide();
   rangeOK = addButton("rangeOK", "use these values", {8, 272, 193, 25}, Picture1);
   rangenotOK = addButton("rangenotOK", "set different values", {8, 304, 193, 25}, Picture1);
@@ -76,6 +78,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   // The set-up panel: covers the vary frame and the planned values.
   Picture2 = addCanvas("Picture2", {16, 16, 617, 449});
   Picture2->setBackColor(colour::paleYellow);
+  Picture2->setAccessibleName("incubation set-up");
   ombrelle::setFontOf(Picture2, "Arial", 10.5, false);
   Picture2->hide();
   Label[11] = addLabel("Label11", "", {8, 8, 601, 49}, Picture2);
@@ -87,6 +90,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
     Label[c] = addLabel(QString("Label%1").arg(c), kConditionCaptions[c], {8, y, 217, 33}, Picture2);
     Label[5 + c] = addLabel(QString("Label%1").arg(5 + c), "", {232, y, 137, 33}, Picture2);
     valueLabel(c)->setAlignment(Qt::AlignCenter);
+    ombrelle::showValue(valueLabel(c), conditionLabel(c)->text().trimmed(), "");
     for (QLabel* l : {conditionLabel(c), valueLabel(c)}) {
       ombrelle::setBackColor(l, colour::white);
       ombrelle::setBorder(l, true);
@@ -116,14 +120,21 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   // The results, above the set-up: the summary, the tables beside it and the graph below.
   Picture4 = addCanvas("Picture4", {16, 0, 769, 281});
   Picture4->setBackColor(colour::fromBgr(0xE0E0E0));
+  Picture4->setAccessibleName("summary of the incubations");
   resbox = addCanvas("resbox", {240, 8, 153, 265});
   res2 = addCanvas("res2", {392, 8, 97, 265});
   res3 = addCanvas("res3", {488, 8, 97, 265});
   res4 = addCanvas("res4", {584, 8, 97, 265});
   res5 = addCanvas("res5", {680, 8, 97, 265});
+  resbox->setAccessibleName("table without inhibitor");
+  res2->setAccessibleName("table at one eighth of the inhibitor maximum");
+  res3->setAccessibleName("table at a quarter of the inhibitor maximum");
+  res4->setAccessibleName("table at half the inhibitor maximum");
+  res5->setAccessibleName("table at the inhibitor maximum");
   for (int s = 0; s < kinetics::kSeriesCount; ++s) seriesBox(s)->setForeColor(kTableText[s]);
   graph = addCanvas("graph", {32, 280, 721, 446});
   graph->setBorder(false);
+  graph->setAccessibleName("graph of product formed");
   graph->useTwips();
   graph->setDrawWidth(2);
   Label[13] = addLabel("Label13", "µmol product formed", twips(0, 2280, 975, 720), graph);
@@ -280,7 +291,8 @@ void enzassay::rangeOK_Click() {
     state_.conditions[previous] = 0;
     setNeedsSetting(previous, true);
   }
-  for (int c = kPh; c <= kSubstrate; ++c) valueLabel(c)->setText(q(setup::valueLabelText(state_, c)));
+  for (int c = kPh; c <= kSubstrate; ++c)
+    ombrelle::showValue(valueLabel(c), conditionLabel(c)->text().trimmed(), q(setup::valueLabelText(state_, c)));
   ombrelle::clearOptions({inhibitorOption(0), inhibitorOption(1), inhibitorOption(2)});
   setup::fillVariedColumn(state_);
 }
@@ -292,7 +304,8 @@ void enzassay::change_Click(int condition) {
                          kPromptLeft, kPromptTop);
   if (answer.cancelled) return;
   QLabel* label = valueLabel(condition);
-  label->setText(q(answer.text + b.unitText));
+  const QString caption = conditionLabel(condition)->text().trimmed();
+  ombrelle::showValue(label, caption, q(answer.text + b.unitText));
   if (const std::optional<double> value = setup::acceptedSetting(condition, answer.text)) {
     state_.conditions[condition] = answer.text;
     setNeedsSetting(condition, false);
@@ -302,7 +315,7 @@ void enzassay::change_Click(int condition) {
     showMessage(b.refusal);
     state_.conditions[condition] = 0;
     setNeedsSetting(condition, true);
-    label->setText(" ");
+    ombrelle::showValue(label, caption, " ");
   }
 }
 

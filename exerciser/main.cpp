@@ -1,6 +1,6 @@
 // The exerciser: a seeded random student for every program built so far.
 //   exerciser [--program NAME|all] [--seed N] [--actions N] [--episode K] [--limit-ms N] [--fp-traps]
-//             [--timings] [--verbose] [--list]
+//             [--timings] [--names] [--verbose] [--list]
 // Prints the seed first; on a failure prints the seed, the last actions and the commands that
 // replay it, and exits with 1.
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr,
                "%s\nusage: exerciser [--program NAME|all] [--seed N] [--actions N per program] [--episode K]\n"
-               "                 [--limit-ms N] [--fp-traps] [--timings] [--verbose] [--list]\n",
+               "                 [--limit-ms N] [--fp-traps] [--timings] [--names] [--verbose] [--list]\n",
                why);
   return 2;
 }
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     else if (arg == "--verbose") options.verbose = true;
     else if (arg == "--fp-traps") options.fpTraps = true;
     else if (arg == "--timings") options.timings = true;
+    else if (arg == "--names") options.names = true;
     else if (arg == "--list") list = true;
     else return usage(("not understood: " + arg).c_str());
   }

@@ -19,6 +19,7 @@
 #include <thread>
 #include <time.h>
 
+#include "accessible_tree.h"
 #include "canvas.h"
 #include "event_clock.h"
 #include "hostile_prompt.h"
@@ -157,6 +158,7 @@ RunSummary Monkey::run() {
   QObject::connect(&modalWatch, &QTimer::timeout, [this] { checkModalWindows(); });
   modalWatch.start(100);
 
+  if (options_.names) ombrelle::testing::activateAccessibility();
   for (long episode = options_.firstEpisode; summary.actions < options_.actions && fault_.empty(); ++episode)
     runEpisode(episode, summary);
 
@@ -234,6 +236,14 @@ void Monkey::checkModalWindows() {
        "\"); a student would be held there");
   if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
   else modal->close();
+}
+
+void Monkey::checkNames(const std::vector<QWidget*>& windows) {
+  const std::vector<QString> unnamed = ombrelle::testing::unnamedObjects(windows);
+  if (unnamed.empty()) return;
+  std::string list;
+  for (const QString& line : unnamed) list += "\n    " + line.toStdString();
+  fail(std::to_string(unnamed.size()) + " showing object(s) a screen reader cannot tell by name:" + list);
 }
 
 void Monkey::checkResultsFile(SavedFile& file, RunSummary& summary) {
@@ -448,6 +458,10 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       break;
     }
     const std::vector<Target> targets = reachableTargets(windows);
+    if (options_.names) {
+      checkNames(windows);
+      if (!fault_.empty()) break;
+    }
     for (QWidget* window : windows) {
       for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->window() == window) summary.controls.insert(nameOf(window) + "/" + nameOf(b));

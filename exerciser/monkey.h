@@ -33,6 +33,9 @@ struct RunOptions {
   bool fpTraps = false;
   // Keeps every action's time, wall and processor, by the control it clicked (--timings).
   bool timings = false;
+  // Reads every showing window as a screen reader does before every action, and fails on an object
+  // it could not tell by name (--names).
+  bool names = false;
 };
 
 // The times of one kind of action, in milliseconds.
@@ -96,6 +99,7 @@ class Monkey {
   void checkPrintouts(const SavedFile& file, const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& sinks,
                       RunSummary& summary);
   void checkModalWindows();
+  void checkNames(const std::vector<QWidget*>& windows);
   void teardown(std::shared_ptr<void>& state, const std::string& temp);
   void fail(const std::string& what);
 

@@ -76,17 +76,19 @@ void ExperimentForm::Command1_Click() { go(Experiment::Assay); }
 void ExperimentForm::quitbutton_Click() { ombrelle::endWithoutPrinting(); }
 void ExperimentForm::yesprint_Click() { ombrelle::printAndEnd(resultsFrame().printout, {yesprint}); }
 
-ombrelle::Canvas* ExperimentForm::addResultBox(const QString& name, QRect geometry, const QColor& text,
-                                               const QColor& ground) {
+ombrelle::Canvas* ExperimentForm::addResultBox(const QString& name, const QString& spoken, QRect geometry,
+                                               const QColor& text, const QColor& ground) {
   ombrelle::Canvas* box = addCanvas(name, geometry);
+  box->setAccessibleName(spoken);
   box->setBackColor(ground);
   box->setForeColor(text);
   box->hide();
   return box;
 }
 
-ombrelle::Canvas* ExperimentForm::addGraph(const QString& name, QRect geometry) {
+ombrelle::Canvas* ExperimentForm::addGraph(const QString& name, const QString& spoken, QRect geometry) {
   ombrelle::Canvas* graph = addCanvas(name, geometry);
+  graph->setAccessibleName(spoken);
   graph->setBackColor(colour::white);
   graph->setForeColor(colour::lightGrey);
   graph->setDrawWidth(2);

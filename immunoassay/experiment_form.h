@@ -95,10 +95,10 @@ class ExperimentForm : public ombrelle::Form {
  protected:
   void go(Experiment target);
   // A table box: its text colour on its ground, hidden until an experiment fills it.
-  ombrelle::Canvas* addResultBox(const QString& name, QRect geometry, const QColor& text,
+  ombrelle::Canvas* addResultBox(const QString& name, const QString& spoken, QRect geometry, const QColor& text,
                                  const QColor& ground = ombrelle::colour::white);
   // A graph box measured in twips: white, light grey lines 2 pixels wide, hidden.
-  ombrelle::Canvas* addGraph(const QString& name, QRect geometry);
+  ombrelle::Canvas* addGraph(const QString& name, const QString& spoken, QRect geometry);
   // A label inside a graph box, at twips of the box.
   QLabel* addGraphLabel(const QString& name, const QString& text, ombrelle::Canvas* graph, int leftTwips, int topTwips,
                         const QColor& colour = ombrelle::colour::black);

@@ -15,12 +15,12 @@ mondrit2::mondrit2(State& state)
   connect(testthis, &QPushButton::clicked, this, &mondrit2::testthis_Click);
   addRunButtons("Test another antiserum", 312);
 
-  Picture2 = addResultBox("Picture2", {152, 16, 449, 25}, QColor(0, 128, 0));
-  res1 = addResultBox("res1", {24, 40, 129, 217}, colour::black);
-  res2 = addResultBox("res2", {152, 40, 225, 217}, colour::red);
-  res3 = addResultBox("res3", {376, 40, 225, 217}, colour::blue);
+  Picture2 = addResultBox("Picture2", "explanation", {152, 16, 449, 25}, QColor(0, 128, 0));
+  res1 = addResultBox("res1", "dilutions", {24, 40, 129, 217}, colour::black);
+  res2 = addResultBox("res2", "counts with tracer alone", {152, 40, 225, 217}, colour::red);
+  res3 = addResultBox("res3", "counts with saturating oestradiol", {376, 40, 225, 217}, colour::blue);
 
-  graph1 = addGraph("graph1", {8, 264, 697, 433});
+  graph1 = addGraph("graph1", "binding graph", {8, 264, 697, 433});
   Label1 = addGraphLabel("Label1", "", graph1, 0, 240);
   Label3 = addGraphLabel("Label3", "", graph1, 0, 2640);
   Label2 = addGraphLabel("Label2", "", graph1, 0, 5280);

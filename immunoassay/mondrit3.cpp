@@ -10,15 +10,16 @@ namespace colour = ombrelle::colour;
 mondrit3::mondrit3(State& state)
     : DilutionExperimentForm({"mondrit3", "Picture2", "Label16", "Picture1", {832, 176}}, Experiment::Specificity,
                              state) {
-  Picture3 = addResultBox("Picture3", {8, 8, 641, 41}, colour::black, colour::paleYellow);
-  res1 = addResultBox("res1", {8, 48, 100, 209}, colour::black, colour::paleYellow);
+  Picture3 = addResultBox("Picture3", "what the figures show", {8, 8, 641, 41}, colour::black, colour::paleYellow);
+  res1 = addResultBox("res1", "amounts of steroid added", {8, 48, 100, 209}, colour::black, colour::paleYellow);
   const int lefts[5] = {112, 216, 320, 424, 536};
   for (int k = 0; k < kSteroidCount; ++k) {
     const Rgb c = specificity::kSteroids[k].colour;
-    res[2 + k] = addResultBox(QString("res%1").arg(2 + k), {lefts[k], 48, 110, 209}, ombrelle::toQColor(c));
+    const QString spoken = QString("counts with %1").arg(specificity::kSteroids[k].blockHeading);
+    res[2 + k] = addResultBox(QString("res%1").arg(2 + k), spoken, {lefts[k], 48, 110, 209}, ombrelle::toQColor(c));
   }
 
-  graph1 = addGraph("graph1", {8, 272, 697, 433});
+  graph1 = addGraph("graph1", "displacement graph", {8, 272, 697, 433});
   Label17 = addGraphLabel("Label17", "", graph1, 0, 240);
   Label15 = addGraphLabel("Label15", "", graph1, 0, 5280);
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));

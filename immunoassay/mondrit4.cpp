@@ -31,13 +31,13 @@ mondrit4::mondrit4(State& state)
                              state) {
   addAntiserumAndDilutionFrames(456);
 
-  res1 = addResultBox("res1", {8, 8, 121, 209}, colour::red);
-  res2 = addResultBox("res2", {128, 8, 129, 209}, colour::red);
-  Picture2 = addResultBox("Picture2", {272, 8, 185, 41}, colour::white, colour::blue);
-  res3 = addResultBox("res3", {272, 48, 97, 217}, colour::blue);
-  res4 = addResultBox("res4", {368, 48, 89, 217}, colour::blue);
+  res1 = addResultBox("res1", "amounts", {8, 8, 121, 209}, colour::red);
+  res2 = addResultBox("res2", "counts", {128, 8, 129, 209}, colour::red);
+  Picture2 = addResultBox("Picture2", "Scatchard data heading", {272, 8, 185, 41}, colour::white, colour::blue);
+  res3 = addResultBox("res3", "bound over free", {272, 48, 97, 217}, colour::blue);
+  res4 = addResultBox("res4", "bound", {368, 48, 89, 217}, colour::blue);
 
-  graph2 = addGraph("graph2", {456, 8, 313, 257});
+  graph2 = addGraph("graph2", "Scatchard plot", {456, 8, 313, 257});
   // The axes' names stand outside the plotting area, where no axis or point can lie under them:
   // " B/F" in the margin above it, just right of the y axis's top, and "[bound]" under the
   // right end of the x axis.
@@ -45,7 +45,7 @@ mondrit4::mondrit4(State& state)
   fitToLetters(Label6);
   Label5 = addGraphLabel("Label5", "[bound]", graph2, 3720, 3570, colour::blue);
 
-  graph1 = addGraph("graph1", {8, 272, 697, 433});
+  graph1 = addGraph("graph1", "binding graph", {8, 272, 697, 433});
   Label2 = addGraphLabel("Label2", "^ 1 fmol", graph1, 600, 5640);
   Label4 = addGraphLabel("Label4", "^ 10 fmol", graph1, 3720, 5640);
   Label7 = addGraphLabel("Label7", "^ 100 fmol oestradiol added", graph1, 6840, 5640);

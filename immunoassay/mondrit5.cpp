@@ -32,14 +32,14 @@ mondrit5::mondrit5(State& state)
   Frame6->hide();
   connect(testthis, &QPushButton::clicked, this, &mondrit5::testthis_Click);
 
-  Picture2 = addResultBox("Picture2", {48, 0, 273, 25}, colour::white, colour::red);
-  Picture3 = addResultBox("Picture3", {352, 0, 313, 25}, colour::white, colour::blue);
-  res1 = addResultBox("res1", {48, 24, 129, 209}, colour::red);
-  res2 = addResultBox("res2", {176, 24, 145, 209}, colour::red);
-  res3 = addResultBox("res3", {352, 24, 145, 209}, colour::blue);
-  res4 = addResultBox("res4", {496, 24, 169, 209}, colour::blue);
+  Picture2 = addResultBox("Picture2", "standards heading", {48, 0, 273, 25}, colour::white, colour::red);
+  Picture3 = addResultBox("Picture3", "samples heading", {352, 0, 313, 25}, colour::white, colour::blue);
+  res1 = addResultBox("res1", "standards, fmol", {48, 24, 129, 209}, colour::red);
+  res2 = addResultBox("res2", "standards, counts", {176, 24, 145, 209}, colour::red);
+  res3 = addResultBox("res3", "recoveries", {352, 24, 145, 209}, colour::blue);
+  res4 = addResultBox("res4", "samples, counts", {496, 24, 169, 209}, colour::blue);
 
-  graph1 = addGraph("graph1", {8, 272, 697, 433});
+  graph1 = addGraph("graph1", "binding graph", {8, 272, 697, 433});
   Label3 = addGraphLabel("Label3", "", graph1, 120, 480);
   Label1 = addGraphLabel("Label1", "", graph1, 0, 5280);
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));

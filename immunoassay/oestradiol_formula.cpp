@@ -87,6 +87,7 @@ ombrelle::PictureBox* addOestradiolFormula(QWidget* parent, const QString& name,
   box->setObjectName(name);
   box->setGeometry(QRect(at, QSize(176, 120)));
   box->setBackColor(ombrelle::colour::paleYellow);
+  box->setAccessibleName("oestradiol");
   box->setPicture(oestradiolFormula(), "Structural formula of oestradiol");
   return box;
 }

@@ -1,24 +1,26 @@
 #pragma once
 // The twenty amino acids as the exercise names them: three-letter names, spelt with a capital
 // first letter, in alphabetical order (the order of the quiz's options and of the activity
-// table), and the charge each residue carries around pH 7.
+// table), the charge each residue carries around pH 7, and the full name its picture shows.
 #include <string_view>
 
 namespace mutation {
 
 struct AminoAcid {
-  std::string_view name;  // "Ala"
-  int charge;             // +1 Arg, His, Lys; -1 Asp, Glu; 0 otherwise
+  std::string_view name;      // "Ala"
+  int charge;                 // +1 Arg, His, Lys; -1 Asp, Glu; 0 otherwise
+  std::string_view fullName;  // "Alanine": as its picture is titled and a screen reader says it
 };
 
 inline constexpr int kAminoAcidCount = 20;
 
 inline constexpr AminoAcid kAminoAcids[kAminoAcidCount] = {
-    // name   charge
-    {"Ala", 0},  {"Arg", +1}, {"Asn", 0}, {"Asp", -1}, {"Cys", 0},
-    {"Gln", 0},  {"Glu", -1}, {"Gly", 0}, {"His", +1}, {"Ile", 0},
-    {"Leu", 0},  {"Lys", +1}, {"Met", 0}, {"Phe", 0},  {"Pro", 0},
-    {"Ser", 0},  {"Thr", 0},  {"Trp", 0}, {"Tyr", 0},  {"Val", 0},
+    // name  charge  full name
+    {"Ala", 0, "Alanine"},     {"Arg", +1, "Arginine"},  {"Asn", 0, "Asparagine"},    {"Asp", -1, "Aspartate"},
+    {"Cys", 0, "Cysteine"},    {"Gln", 0, "Glutamine"},  {"Glu", -1, "Glutamate"},    {"Gly", 0, "Glycine"},
+    {"His", +1, "Histidine"},  {"Ile", 0, "Isoleucine"}, {"Leu", 0, "Leucine"},       {"Lys", +1, "Lysine"},
+    {"Met", 0, "Methionine"},  {"Phe", 0, "Phenylalanine"}, {"Pro", 0, "Proline"},    {"Ser", 0, "Serine"},
+    {"Thr", 0, "Threonine"},   {"Trp", 0, "Tryptophan"}, {"Tyr", 0, "Tyrosine"},      {"Val", 0, "Valine"},
 };
 
 // The index 0..19 of a name in kAminoAcids, or -1 for a text that names none (exact, case-sensitive).
@@ -33,6 +35,13 @@ constexpr int aminoAcidIndex(std::string_view name) {
 constexpr int residueCharge(std::string_view name) {
   const int i = aminoAcidIndex(name);
   return i < 0 ? 0 : kAminoAcids[i].charge;
+}
+
+// The full name of an amino acid named by its three letters ("Valine"), or "" for a text that
+// names none.
+constexpr std::string_view aminoAcidFullName(std::string_view name) {
+  const int i = aminoAcidIndex(name);
+  return i < 0 ? std::string_view() : kAminoAcids[i].fullName;
 }
 
 }  // namespace mutation

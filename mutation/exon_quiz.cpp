@@ -22,6 +22,7 @@ QLabel* addMark(ombrelle::Form& form, const char* name, const char* caption, con
 
 ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdictBox)
     : QObject(&form), state_(state), verdictBox_(verdictBox) {
+  verdictBox_->setAccessibleName("verdict on the charge");
   Frame1 = form.addFrame("Frame1", "", {8, 312, 217, 409}, ombrelle::colour::lightYellow);
   for (int n = kAminoOptionFirst; n <= kAminoOptionLast; ++n) {
     const OptionPlace at = aminoOptionPlace(n);
@@ -54,7 +55,7 @@ ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdict
 }
 
 void ExonQuiz::askAminoAcid(const std::string& question) {
-  Frame1->setTitle(QString::fromStdString(question));
+  ombrelle::setFrameCaption(Frame1, QString::fromStdString(question));
   Frame1->show();
   // A keyboard user goes on among the options, not on whatever button follows the one just hidden.
   Option[kAminoOptionFirst]->setFocus();

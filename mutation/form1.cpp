@@ -67,6 +67,7 @@ void Form1::selectagene_Click() {
 
   PictureRow row(Picture);
   edition_.sequencingPictures(state_, row);
+  for (int c = 1; c <= kCodons; ++c) nameAminoAcidPicture(Picture[c], state_.exon[c].aminoAcid);
 
   selectagene->hide();
   quiz->askAminoAcid(wildTypeQuestion(state_.codonno));

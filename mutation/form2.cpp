@@ -46,9 +46,11 @@ Form2::Form2(State& state, const Edition& edition)
 
   Shape2 = ombrelle::addShape(this, "Shape2", ombrelle::Shape::Kind::Circle, {0, 90, 401, 353});
   Shape2->setBorderWidth(2);
+  Shape2->setAccessibleName("plate of supplemented medium");
   Label2 = addPlateLabel(*this, "Label2", "supplemented medium", {88, 56, 233, 25});
   Shape3 = ombrelle::addShape(this, "Shape3", ombrelle::Shape::Kind::Circle, {392, 90, 401, 353});
   Shape3->setBorderWidth(2);
+  Shape3->setAccessibleName("plate of minimal medium");
   Shape3->hide();
   Label3 = addPlateLabel(*this, "Label3", "minimal medium", {464, 56, 233, 25});
   Label3->hide();
@@ -68,10 +70,12 @@ Form2::Form2(State& state, const Edition& edition)
   Picture22 = addCanvas("Picture22", {32, 464, 361, 41});
   Picture22->setBorder(false);
   Picture22->setForeColor(ombrelle::colour::red);
+  Picture22->setAccessibleName("instruction");
   Picture22->hide();
   Picture23 = addCanvas("Picture23", {32, 520, 361, 49});
   Picture23->setBorder(false);
   ombrelle::setFontOf(Picture23, "MS Sans Serif", 12, true);
+  Picture23->setAccessibleName("selected colony");
   Picture23->hide();
 
   sequence = addButton("sequence", "sequence the exon in this colony", kUpperButton);

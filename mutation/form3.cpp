@@ -77,6 +77,7 @@ void form3::Form_Load() {
   PictureRow row(Picture);
   loadStrain(state_, edition_, row);
   for (int k = 1; k <= kCodons; ++k) {
+    nameAminoAcidPicture(Picture[k], k == state_.mutpos ? state_.mutaa : state_.exon[k].aminoAcid);
     Picture[k]->show();
     Label[k]->setText(QString::fromStdString(namedCodon(state_.exon[k].codon, state_.exon[k].aminoAcid)));
   }

@@ -1,5 +1,6 @@
 #pragma once
 // The row of amino acid picture boxes under the codons of Form1 and form3, as the editions see it.
+#include "amino_acids.h"
 #include "edition.h"
 #include "mutate_program.h"
 #include "mutation_state.h"
@@ -15,6 +16,12 @@ inline void addPictureRow(QWidget* form, ombrelle::PictureBox** boxes) {
     boxes[c]->setGeometry(8 + (c - 1) * 104, 120, 105, 177);
     boxes[c]->hide();
   }
+}
+
+// A box is heard as the amino acid it stands for ("Valine"), in either edition.
+inline void nameAminoAcidPicture(ombrelle::PictureBox* box, const std::string& aminoAcid) {
+  const std::string_view fullName = aminoAcidFullName(aminoAcid);
+  box->setAccessibleName(QString::fromLatin1(fullName.data(), static_cast<qsizetype>(fullName.size())));
 }
 
 class PictureRow : public PictureBoxes {

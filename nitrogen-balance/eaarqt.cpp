@@ -38,8 +38,8 @@ eaarqt::eaarqt(SidraneState& state)
 
   Frame2 = addFrame("Frame2", "", {504, 80, 273, 281}, kAmountBack);
   Frame2->hide();
-  Frame3 = profile::addInnerFrame("Frame3", {8, 16, 73, 257}, Frame2, kAmountBack);
-  Frame4 = profile::addInnerFrame("Frame4", {88, 16, 73, 257}, Frame2, kAmountBack);
+  Frame3 = profile::addInnerFrame("Frame3", "units", {8, 16, 73, 257}, Frame2, kAmountBack);
+  Frame4 = profile::addInnerFrame("Frame4", "tenths", {88, 16, 73, 257}, Frame2, kAmountBack);
   const profile::ColumnLayout layout{{8, 8}, {53, 17}, 24};
   unitsColumn = profile::DigitColumn(*this, Frame3, profile::optionNames(21, 10), profile::placeCaptions(1, 10),
                                      profile::positions(10), state.aaunits, layout);
@@ -87,7 +87,7 @@ void eaarqt::Command3_Click() {
   Picture2->print(text::weekHeading(s.aacode));
   Picture2->endLine();
   amountsToZero();
-  Frame2->setTitle(QString::fromStdString(text::amountCaption(s.aacode)));
+  ombrelle::setFrameCaption(Frame2, QString::fromStdString(text::amountCaption(s.aacode)));
   Frame2->show();
   Frame1->hide();
   Picture5->print(text::varyingEnd(s.aacode));

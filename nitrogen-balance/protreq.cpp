@@ -16,9 +16,9 @@ protreq::protreq(SidraneState& state)
                 {Navigation::EssentialAminoAcids, Navigation::AminoAcidRequirements}) {
   Frame1 = addFrame("Frame1", " Protein intake (grams / day) ", {408, 80, 369, 281}, kChoiceBack);
   Frame1->hide();
-  Frame2 = profile::addInnerFrame("Frame2", {40, 16, 65, 97}, Frame1, kChoiceBack);
-  Frame3 = profile::addInnerFrame("Frame3", {104, 16, 65, 257}, Frame1, kChoiceBack);
-  Frame4 = profile::addInnerFrame("Frame4", {168, 16, 65, 257}, Frame1, kChoiceBack);
+  Frame2 = profile::addInnerFrame("Frame2", "hundreds", {40, 16, 65, 97}, Frame1, kChoiceBack);
+  Frame3 = profile::addInnerFrame("Frame3", "tens", {104, 16, 65, 257}, Frame1, kChoiceBack);
+  Frame4 = profile::addInnerFrame("Frame4", "units", {168, 16, 65, 257}, Frame1, kChoiceBack);
   hundredsColumn = profile::DigitColumn(*this, Frame2, profile::optionNames(1, 3), profile::placeCaptions(100, 3),
                                         profile::positions(3), state.intakehundreds, column(4));
   tensColumn = profile::DigitColumn(*this, Frame3, profile::optionNames(4, 10), profile::placeCaptions(10, 10),

@@ -128,8 +128,11 @@ brennick2::brennick2(State& state)
   graph1->setBackColor(colour::white);
   graph1->setForeColor(ombrelle::toQColor(trace::kGridGrey));
   graph1->setDrawWidth(2);
+  graph1->setAccessibleName("oxygen electrode trace");
   Text1 = ombrelle::addTextBox(graph1, "Text1", trace::kText1, twips(2400, 120, 3255, 252));
+  Text1->setAccessibleName("where the mitochondria were added");
   Text2 = ombrelle::addTextBox(graph1, "Text2", "", twips(3360, 360, 7695, 252));
+  Text2->setAccessibleName("additions to the incubation");
   // The additions' text runs to the canvas's right edge, not over its border.
   Text2->setFixedWidth(graph1->contentsRect().right() - Text2->x());
   for (ombrelle::TextBox* box : {Text1, Text2}) {

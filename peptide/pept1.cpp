@@ -15,10 +15,12 @@ pept1::pept1(Module& module)
   Label4 = furnished().titles[0];
 
   Picture3 = addCanvas("Picture3", {8, 8, 721, 41});
+  Picture3->setAccessibleName("heading of the hplc study");
   Picture3->setForeColor(colour::red);
   Picture3->hide();
 
   Picture2 = addCanvas("Picture2", {64, 240, 585, 137});
+  Picture2->setAccessibleName("code numbers");
   Picture2->setBackColor(colour::lightYellow);
   Picture2->hide();
 

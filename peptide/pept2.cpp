@@ -47,7 +47,9 @@ pept2::pept2(Module& module)
   Frame1->hide();
 
   graph1 = addCanvas("graph1", {8, 48, 388, 700});
+  graph1->setAccessibleName("standards chromatogram");
   graph2 = addCanvas("graph2", {344, 48, 388, 700});
+  graph2->setAccessibleName("sample chromatogram");
   for (ombrelle::Canvas* box : {graph1, graph2}) {
     box->setBorder(true);
     box->usePixels();

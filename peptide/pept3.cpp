@@ -48,6 +48,7 @@ pept3::pept3(Module& module)
   for (QPushButton* b : {performelectr, another_pH, another_enz}) b->hide();
 
   graph1 = addCanvas("graph1", {8, 432, 720, 290});
+  graph1->setAccessibleName("electrophoresis");
   graph1->setBackColor(colour::paleYellow);
   graph1->usePixels();
   graph1->hide();

@@ -43,6 +43,7 @@ pept4::pept4(Module& module)
 
   // The plate first, so that the choosing frames lie above it.
   Picture1 = addCanvas("Picture1", {8, 16, 720, 720});
+  Picture1->setAccessibleName("thin-layer plate");
   Picture1->setBorder(true);
   Picture1->setBackColor(colour::paleYellow);
   Picture1->usePixels();

@@ -1,5 +1,6 @@
 #include "pept5.h"
 
+#include "assistive.h"
 #include "sequence_check.h"
 #include "symbol_marks.h"
 
@@ -10,6 +11,9 @@ using navigation::FormId;
 
 namespace {
 constexpr int kMarkTop[9] = {0, 40, 88, 136, 184, 232, 280, 328, 368};
+
+// What a screen reader calls the answer box of position k, before and after it is filled.
+QString answerCaption(int k) { return QString("your answer for %1").arg(check::kPositionCaptions[k - 1]); }
 }  // namespace
 
 pept5::pept5(Module& module)
@@ -37,6 +41,7 @@ pept5::pept5(Module& module)
     ombrelle::setTextColor(answer, colour::blue);
     ombrelle::setBorder(answer, true);
     answer->setAlignment(Qt::AlignCenter);
+    ombrelle::showValue(answer, answerCaption(k), "");
     Label[k] = answer;
 
     QLabel* mark = addLabel(QString("Label%1").arg(30 + k), "", {64, kMarkTop[k], 41, 25}, Frame3);
@@ -44,6 +49,7 @@ pept5::pept5(Module& module)
     ombrelle::setFontOf(mark, ombrelle::kSymbolMarkFace, 15.75, true);
     mark->setWordWrap(false);
     mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mark->setAccessibleName("not yet marked");
     if (k <= 2) mark->hide();
     mark->stackUnder(answer);  // the answer box keeps its whole border
     Label[30 + k] = mark;
@@ -92,7 +98,7 @@ void pept5::OK_Click() {
   const int p = posit_;
   Frame2->hide();
   const check::Marked marked = check::mark(state_, p, chosen_);
-  Label[p]->setText(QString::fromStdString(marked.answer));
+  ombrelle::showValue(Label[p], answerCaption(p), QString::fromStdString(marked.answer));
   Label[p]->show();
   QLabel* mark = Label[30 + p];
   mark->setText(QString::fromStdString(marked.right ? ombrelle::rightMark() : ombrelle::wrongMark()));

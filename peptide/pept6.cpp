@@ -1,5 +1,6 @@
 #include "pept6.h"
 
+#include "assistive.h"
 #include "peptide.h"
 #include "sequence_check.h"
 
@@ -7,6 +8,13 @@ namespace peptide {
 
 namespace colour = ombrelle::colour;
 using navigation::FormId;
+
+namespace {
+
+// What a screen reader calls the box beside position k's button, before and after it is filled.
+QString codeBoxCaption(int k) { return QString("code number for %1").arg(entry::kPositionCaptions[k - 1]); }
+
+}  // namespace
 
 pept6::pept6(Module& module)
     : PeptideForm(module, FormId::Pept6, "pept6", furniture(false), "Picture1", "Label10") {
@@ -25,12 +33,14 @@ pept6::pept6(Module& module)
   }
   // In front of the right part of Frame1, each box level with its button.
   Frame3 = addFrame("Frame3", "", {208, 128, 121, 337}, cyan);
+  Frame3->setAccessibleName("code numbers chosen");
   for (int k = 1; k <= 8; ++k) {
     QLabel* box = addLabel(QString("Label%1").arg(k), "", {8, 16 + 40 * (k - 1), 97, 25}, Frame3);
     ombrelle::setBackColor(box, colour::white);
     ombrelle::setTextColor(box, colour::blue);
     ombrelle::setBorder(box, true);
     box->setAlignment(Qt::AlignCenter);
+    ombrelle::showValue(box, codeBoxCaption(k), "");
     Label[k] = box;
   }
 
@@ -72,7 +82,7 @@ void pept6::Option_Click(int k) {
 }
 
 void pept6::OK_Click() {
-  Label[posit_]->setText(QString::fromStdString(entry::codeNumberText(chosen_)));
+  ombrelle::showValue(Label[posit_], codeBoxCaption(posit_), QString::fromStdString(entry::codeNumberText(chosen_)));
   state_.seq[posit_] = chosen_;
   Frame2->hide();
   if (entry::filledPositions(state_) == kResidueCount) Ret->show();

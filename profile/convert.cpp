@@ -44,6 +44,7 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
 
   Picture5 = addCanvas("Picture5", {16, 16, 400, 280});
   Picture5->setBorder(false);
+  Picture5->setAccessibleName("a tape measure and weighing scales");
 
   Frame1 = addFrame("Frame1", " Choose a conversion ", {440, 40, 336, 176}, colour::paleYellow);
   Command1 = addButton("Command1", "height, feet and inches to cm", {16, 28, 304, buttonHeight}, Frame1);
@@ -53,6 +54,7 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
 
   Picture1 = addCanvas("Picture1", {440, 232, 336, 72});
   Picture1->setForeColor(colour::blue);
+  Picture1->setAccessibleName("the converted value");
   Picture1->hide();
 
   // Height in feet and inches.
@@ -61,10 +63,11 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Frame2->hide();
   feetColumn = DigitColumn(*this, Frame2, optionNames(4, 6), captionsFrom(1, 6, " ft"), valuesFrom(1, 6),
                            state_.feet, {{12, 28}, {64, 20}, 24});
-  Frame3 = addInnerFrame("Frame3", {96, 24, 80, 296}, Frame2, colour::paleYellow);
+  Frame3 = addInnerFrame("Frame3", "inches", {96, 24, 80, 296}, Frame2, colour::paleYellow);
   inchesColumn = DigitColumn(*this, Frame3, optionNames(10, 12), captionsFrom(0, 12, " in"), valuesFrom(0, 12),
                              state_.inches, {{4, 4}, {68, 20}, 24});
   Picture4 = addCanvas("Picture4", {200, 28, 200, 260}, Frame2);
+  Picture4->setAccessibleName("tape measure");
   Command2 = addButton("Command2", "OK", {420, 296, 64, buttonHeight}, Frame2);
 
   // Weight in stones and pounds.
@@ -74,13 +77,14 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Frame5 = addFrame("Frame5", " stones ", {12, 28, 168, 300}, colour::paleYellow, Frame4);
   stonestensColumn = DigitColumn(*this, Frame5, optionNames(22, 4), placeCaptions(10, 4), positions(4),
                                  state_.stonestens, {{12, 28}, {56, 20}, 24});
-  Frame6 = addInnerFrame("Frame6", {84, 24, 64, 250}, Frame5, colour::paleYellow);
+  Frame6 = addInnerFrame("Frame6", "units", {84, 24, 64, 250}, Frame5, colour::paleYellow);
   stonesunitsColumn = DigitColumn(*this, Frame6, optionNames(26, 10), placeCaptions(1, 10), positions(10),
                                   state_.stonesunits, {{4, 4}, {48, 20}, 24});
   Frame7 = addFrame("Frame7", " pounds ", {192, 28, 96, 364}, colour::paleYellow, Frame4);
   poundsColumn = DigitColumn(*this, Frame7, optionNames(36, 14), captionsFrom(0, 14, ""), valuesFrom(0, 14),
                              state_.pounds, {{12, 24}, {64, 20}, 24});
   Picture3 = addCanvas("Picture3", {304, 28, 200, 240}, Frame4);
+  Picture3->setAccessibleName("weighing scales");
   Command3 = addButton("Command3", "OK", {420, 340, 64, buttonHeight}, Frame4);
 
   // Weight in pounds.
@@ -89,13 +93,14 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   poundshundredsColumn = DigitColumn(*this, Frame8, {"Option1", "Option2", "Option3", "Option50", "Option51"},
                                      placeCaptions(100, 5), positions(5), state_.poundshundreds,
                                      {{12, 28}, {64, 20}, 24});
-  Frame9 = addInnerFrame("Frame9", {88, 24, 64, 250}, Frame8, colour::paleYellow);
+  Frame9 = addInnerFrame("Frame9", "tens", {88, 24, 64, 250}, Frame8, colour::paleYellow);
   poundstensColumn = DigitColumn(*this, Frame9, optionNames(52, 10), placeCaptions(10, 10), positions(10),
                                  state_.poundstens, {{4, 4}, {56, 20}, 24});
-  Frame10 = addInnerFrame("Frame10", {160, 24, 56, 250}, Frame8, colour::paleYellow);
+  Frame10 = addInnerFrame("Frame10", "units", {160, 24, 56, 250}, Frame8, colour::paleYellow);
   poundsunitsColumn = DigitColumn(*this, Frame10, optionNames(62, 10), placeCaptions(1, 10), positions(10),
                                   state_.poundsunits, {{4, 4}, {48, 20}, 24});
   Picture2 = addCanvas("Picture2", {232, 28, 200, 240}, Frame8);
+  Picture2->setAccessibleName("weighing scales");
   Command6 = addButton("Command6", "OK", {420, 296, 64, buttonHeight}, Frame8);
 
   // The columns' starting choices, on view only: the stored values stay as the run left them.

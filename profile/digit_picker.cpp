@@ -43,9 +43,11 @@ std::vector<int> positions(int count) {
   return values;
 }
 
-QWidget* addInnerFrame(const QString& name, QRect geometry, QWidget* parent, const QColor& back) {
+QWidget* addInnerFrame(const QString& name, const QString& spoken, QRect geometry, QWidget* parent,
+                       const QColor& back) {
   auto* frame = new QWidget(parent);
   frame->setObjectName(name);
+  frame->setAccessibleName(spoken);
   frame->setGeometry(geometry);
   ombrelle::setBackColor(frame, back);
   return frame;

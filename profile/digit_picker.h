@@ -46,7 +46,9 @@ std::vector<QString> placeCaptions(int place, int count);
 // 0, 1, .. count - 1: an option stores its position in the column.
 std::vector<int> positions(int count);
 
-// A borderless inner frame that makes its options a group of their own.
-QWidget* addInnerFrame(const QString& name, QRect geometry, QWidget* parent, const QColor& back);
+// A borderless inner frame that makes its options a group of their own, heard as `spoken`: the
+// place of the digits it holds ("units").
+QWidget* addInnerFrame(const QString& name, const QString& spoken, QRect geometry, QWidget* parent,
+                       const QColor& back);
 
 }  // namespace profile

@@ -56,14 +56,18 @@ PersonForm::PersonForm(PersonProfile& profile, std::unique_ptr<PersonVariant> va
 
   Picture1 = addCanvas("Picture1", {16, 16, 752, 136});
   Picture1->setForeColor(colour::blue);
+  Picture1->setAccessibleName("the person chosen");
   Picture10 = addCanvas("Picture10", {16, 160, 752, 24});
+  Picture10->setAccessibleName("what the BMI means");
   Picture10->setForeColor(QColor(128, 128, 128));
   Picture10->setBorder(false);
   bmrbox = addCanvas("bmrbox", {16, 16, 752, 136});
   bmrbox->setForeColor(colour::blue);
+  bmrbox->setAccessibleName("the person and the basal metabolic rate");
   bmrbox->hide();
   Picture4 = addCanvas("Picture4", {456, 196, 312, 300});
   Picture4->setBorder(false);
+  Picture4->setAccessibleName("a person beside a measuring post");
 
   buildKindFrame();
   buildAgeFrame();
@@ -125,7 +129,7 @@ void PersonForm::buildAgeFrame() {
   auto showOK = [this] { ageOK->show(); };
   agetensColumn = DigitColumn(*this, Frame2, optionNames(5, 10), placeCaptions(10, 10), positions(10),
                               profile_.agetens, {{12, 28}, {56, 20}, 24}, showOK);
-  Frame5 = addInnerFrame("Frame5", {84, 24, 64, 250}, Frame2, colour::paleYellow);
+  Frame5 = addInnerFrame("Frame5", "units", {84, 24, 64, 250}, Frame2, colour::paleYellow);
   ageunitsColumn = DigitColumn(*this, Frame5, optionNames(15, 10), placeCaptions(1, 10), positions(10),
                                profile_.ageunits, {{4, 4}, {48, 20}, 24}, showOK);
   ageOK = addButton("ageOK", "OK", {160, 256, 56, buttonHeight}, Frame2);
@@ -136,15 +140,16 @@ void PersonForm::buildAgeFrame() {
 void PersonForm::buildHeightFrame() {
   Frame3 = addFrame("Frame3", " height (cm)", {16, 196, 424, 300}, colour::paleYellow);
   Frame3->hide();
-  Frame6 = addInnerFrame("Frame6", {8, 24, 72, 80}, Frame3, colour::paleYellow);
+  Frame6 = addInnerFrame("Frame6", "hundreds", {8, 24, 72, 80}, Frame3, colour::paleYellow);
   heighthundredsColumn = DigitColumn(*this, Frame6, optionNames(25, 3), placeCaptions(100, 3), positions(3),
                                      profile_.heighthundreds, {{4, 4}, {64, 20}, 24});
   heighttensColumn = DigitColumn(*this, Frame3, optionNames(28, 10), placeCaptions(10, 10), positions(10),
                                  profile_.heighttens, {{88, 28}, {56, 20}, 24});
-  Frame7 = addInnerFrame("Frame7", {152, 24, 60, 250}, Frame3, colour::paleYellow);
+  Frame7 = addInnerFrame("Frame7", "units", {152, 24, 60, 250}, Frame3, colour::paleYellow);
   heightunitsColumn = DigitColumn(*this, Frame7, optionNames(38, 10), placeCaptions(1, 10), positions(10),
                                   profile_.heightunits, {{4, 4}, {48, 20}, 24});
   Picture5 = addCanvas("Picture5", {228, 28, 180, 216}, Frame3);
+  Picture5->setAccessibleName("measuring post");
   heightOK = addButton("heightOK", "OK", {228, 256, 56, buttonHeight}, Frame3);
   connect(heightOK, &QPushButton::clicked, this, &PersonForm::heightOK_Click);
 }
@@ -152,15 +157,16 @@ void PersonForm::buildHeightFrame() {
 void PersonForm::buildWeightFrame() {
   Frame4 = addFrame("Frame4", " weight (kg)", {16, 196, 424, 300}, colour::paleYellow);
   Frame4->hide();
-  Frame8 = addInnerFrame("Frame8", {8, 24, 72, 56}, Frame4, colour::paleYellow);
+  Frame8 = addInnerFrame("Frame8", "hundreds", {8, 24, 72, 56}, Frame4, colour::paleYellow);
   weighthundredsColumn = DigitColumn(*this, Frame8, optionNames(48, 2), placeCaptions(100, 2), positions(2),
                                      profile_.weighthundreds, {{4, 4}, {64, 20}, 24});
   weighttensColumn = DigitColumn(*this, Frame4, optionNames(50, 10), placeCaptions(10, 10), positions(10),
                                  profile_.weighttens, {{88, 28}, {56, 20}, 24});
-  Frame9 = addInnerFrame("Frame9", {152, 24, 60, 250}, Frame4, colour::paleYellow);
+  Frame9 = addInnerFrame("Frame9", "units", {152, 24, 60, 250}, Frame4, colour::paleYellow);
   weightunitsColumn = DigitColumn(*this, Frame9, optionNames(60, 10), placeCaptions(1, 10), positions(10),
                                   profile_.weightunits, {{4, 4}, {48, 20}, 24});
   Picture6 = addCanvas("Picture6", {228, 28, 180, 216}, Frame4);
+  Picture6->setAccessibleName("weighing scales");
   weightOK = addButton("weightOK", "OK", {228, 256, 56, buttonHeight}, Frame4);
   connect(weightOK, &QPushButton::clicked, this, &PersonForm::weightOK_Click);
 }

@@ -16,8 +16,9 @@ QRect insideChart(const ombrelle::Canvas* chart, QRect geometry) {
   return geometry.translated(chart->contentsRect().topLeft());
 }
 
-ombrelle::Canvas* addChartCanvas(ombrelle::Form& form) {
+ombrelle::Canvas* addChartCanvas(ombrelle::Form& form, const QString& spoken) {
   ombrelle::Canvas* c = form.addCanvas("graph1", {8, 360, 697, 385});
+  c->setAccessibleName(spoken);
   setSunkenBorder(c);
   c->usePixels();
   c->setDrawWidth(2);
@@ -31,6 +32,7 @@ ombrelle::Canvas* addFractionLegend(ombrelle::Form& form, ombrelle::Canvas* grap
   // drawing's coordinates start.
   ombrelle::Canvas* legend = form.addCanvas("legend", insideChart(graph1, {8, 344, 681, 25}), graph1);
   legend->setBorder(false);
+  legend->setAccessibleName("fractions");
   ombrelle::setFontOf(legend, "Courier New", 9.75, true);
   legend->cls();
   return legend;

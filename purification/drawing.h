@@ -15,9 +15,9 @@ void setSunkenBorder(ombrelle::Canvas* canvas);
 // A place given from the inside corner of a bordered picture box, where its drawing starts.
 QRect insideChart(const ombrelle::Canvas* chart, QRect geometry);
 
-// The chart canvas of the column steps: 697 x 385 pixels with a sunken border, drawn in pixels
+// The chart canvas of the column steps, heard as `spoken`: 697 x 385 pixels with a sunken border, drawn in pixels
 // with lines 2 pixels wide, light grey foreground.
-ombrelle::Canvas* addChartCanvas(ombrelle::Form& form);
+ombrelle::Canvas* addChartCanvas(ombrelle::Form& form, const QString& spoken);
 // Its fraction legend: a borderless fixed-pitch box under the grid.
 ombrelle::Canvas* addFractionLegend(ombrelle::Form& form, ombrelle::Canvas* graph1);
 // A label on the chart (or the gel), coloured on white, hidden until a run shows it.

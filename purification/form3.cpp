@@ -33,6 +33,7 @@ Form3::Form3(State& state, Navigation& navigation)
   connect(OK, &QPushButton::clicked, this, &Form3::OK_Click);
 
   Picture1 = addCanvas("Picture1", {344, 144, 289, 185});
+  Picture1->setAccessibleName("void volume message");
   ombrelle::setFontOf(Picture1, "MS Sans Serif", 9.75, true);
   Picture1->hide();
   usethis = addButton("usethis", "Use this pH", {24, 96, 241, 30}, Picture1);
@@ -42,12 +43,13 @@ Form3::Form3(State& state, Navigation& navigation)
   another->hide();
   connect(another, &QPushButton::clicked, this, &Form3::another_Click);
 
-  graph1 = addChartCanvas(*this);
+  graph1 = addChartCanvas(*this, "ion exchange chromatogram");
   Label2 = addChartLabel(*this, graph1, "Label2", "Enzyme activity", {8, 16, 129, 25}, colour::red, Qt::AlignLeft);
   Label3 = addChartLabel(*this, graph1, "Label3", "NaCl gradient", {576, 16, 105, 25}, colour::blue, Qt::AlignRight);
   legend = addFractionLegend(*this, graph1);
 
   Picture2 = addCanvas("Picture2", {56, 48, 649, 169});
+  Picture2->setAccessibleName("pooled fractions");
   Picture2->setForeColor(colour::red);
   ombrelle::setFontOf(Picture2, "MS Sans Serif", 9.75, true);
   Picture2->hide();

@@ -20,12 +20,13 @@ Form4::Form4(State& state, Navigation& navigation)
   Command1 = runButton(*this, "Command1", "Start the chromatography");
   connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-  graph1 = addChartCanvas(*this);
+  graph1 = addChartCanvas(*this, "affinity chromatogram");
   Label2 = addChartLabel(*this, graph1, "Label2", "Enzyme activity", {8, 16, 129, 25}, colour::red, Qt::AlignLeft);
   Label3 = addChartLabel(*this, graph1, "Label3", "NaCl gradient", {584, 16, 97, 25}, colour::blue, Qt::AlignRight);
   legend = addFractionLegend(*this, graph1);
 
   Picture2 = addCanvas("Picture2", {56, 48, 649, 169});
+  Picture2->setAccessibleName("purified enzyme figures");
   Picture2->setForeColor(colour::red);
   Picture2->hide();
 

@@ -20,7 +20,7 @@ Form5::Form5(State& state, Navigation& navigation)
   Command2 = runButton(*this, "Command2", "start the chromatography");
   connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
 
-  graph1 = addChartCanvas(*this);
+  graph1 = addChartCanvas(*this, "gel filtration traces");
   Label4 = addChartLabel(*this, graph1, "Label4", "A 280 nm", {8, 16, 73, 25}, colour::black, Qt::AlignLeft);
   Label3 = addChartLabel(*this, graph1, "Label3", "molecular mass markers", {504, 8, 185, 25}, colour::blue,
                          Qt::AlignRight);
@@ -29,8 +29,10 @@ Form5::Form5(State& state, Navigation& navigation)
                          Qt::AlignRight);
 
   Picture2 = addCanvas("Picture2", {56, 48, 649, 105});
+  Picture2->setAccessibleName("explanation of the sample trace");
   Picture2->setForeColor(colour::red);
   Picture3 = addCanvas("Picture3", {56, 176, 649, 105});
+  Picture3->setAccessibleName("explanation of the marker trace");
   Picture3->setForeColor(colour::blue);
   for (ombrelle::Canvas* box : {Picture2, Picture3}) {
     box->setBorder(false);

@@ -86,10 +86,18 @@ Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"La
   resbox2 = addCanvas("resbox2", QRect(172, 20, 164, 218), Picture2);
   resbox3 = addCanvas("resbox3", QRect(340, 20, 164, 218), Picture2);
   resbox4 = addCanvas("resbox4", QRect(508, 20, 164, 218), Picture2);
-  for (int k = 1; k <= kSets; ++k) resultBox(k)->setForeColor(kSetColours[k - 1]);
+  for (int k = 1; k <= kSets; ++k) {
+    resultBox(k)->setForeColor(kSetColours[k - 1]);
+    resultBox(k)->setAccessibleName(QString("incubation set %1").arg(k));
+  }
+  Picture3->setAccessibleName("ammonium added");
+  resbox0->setAccessibleName("ammonium levels");
+  Picture2->setAccessibleName("incubation results");
 
   graph = addCanvas("graph", QRect(8, 256, kGraphWidth, kGraphHeight));
   graph2 = addCanvas("graph2", QRect(403, 256, kGraphWidth, kGraphHeight));
+  graph->setAccessibleName("graph of urea formed");
+  graph2->setAccessibleName("graph of ammonium remaining");
   // Below the graphs: the prompts stand over the middle of the form, and an amino acid message
   // may stay on show while the results are drawn.
   warning = addMessagePanel("warning", QRect(8, 720, 764, 24));

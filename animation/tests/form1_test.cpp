@@ -97,6 +97,24 @@ TEST_F(TarnwellForm, AtStartNoIonShowsTheChannelIsHiddenAndTheTraceBoxHoldsTheGr
   EXPECT_EQ(grid.pixelColor(4450 / 15, 2000 / 15), QColor(192, 192, 192)) << "the last visible vertical";
 }
 
+// A screen reader is offered only what carries meaning: the gauges and the labels by name, the
+// trace, the buttons; the membrane, the channels, the lines and the moving ions are never offered,
+// before, during and after the animation.
+TEST_F(TarnwellForm, OnlyWhatCarriesMeaningIsOfferedAndByName) {
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  EXPECT_EQ(heardName(form, "Shape52"), "ADP gauge");
+  EXPECT_EQ(heardName(form, "Shape53"), "oxygen gauge");
+  for (const char* decoration : {"Shape2", "Shape4", "Line7", "Line3"})
+    EXPECT_EQ(heardName(form, decoration), "(not heard)") << decoration;
+  form->Command2->click();
+  clock->advance(1000);
+  EXPECT_TRUE(everyObjectNamed()) << "during a normal run";
+  EXPECT_FALSE(shownIons().empty());
+  EXPECT_EQ(heardName(form, QString::fromLatin1(shownIons().front().c_str())), "(not heard)");
+  clock->advance(60000);
+  EXPECT_TRUE(everyObjectNamed()) << "after the run";
+}
+
 TEST_F(TarnwellForm, TheSecondBandHidesTheUncouplerChannelUntilTheUncoupledConditionTakesItAway) {
   auto at = [this](int x, int y) { return form->grab().toImage().pixelColor(x, y); };
   EXPECT_EQ(at(200, 296), QColor(224, 224, 224));

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "accessible_tree.h"
+
 namespace ombrelle::testing {
 
 void ProgramFixture::SetUp() {
@@ -43,6 +45,26 @@ void ProgramFixture::TearDown() {
   std::filesystem::remove_all(temp, ec);
   if (hadTemp_) setenv("TEMP", oldTemp_.c_str(), 1);
   else unsetenv("TEMP");
+}
+
+::testing::AssertionResult ProgramFixture::everyObjectNamed() {
+  activateAccessibility();
+  std::vector<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) windows.push_back(w);
+  const std::vector<QString> unnamed = unnamedObjects(windows);
+  if (unnamed.empty()) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << unnamed.size() << " showing object(s) a screen reader cannot tell by name:";
+  for (const QString& line : unnamed) failure << "\n  " << line.toStdString();
+  return failure;
+}
+
+std::string ProgramFixture::heardName(QWidget* window, const QString& objectName) {
+  activateAccessibility();
+  for (const HeardObject& object : heardObjects(window))
+    if (object.objectName == objectName) return object.name.toStdString();
+  return "(not heard)";
 }
 
 std::vector<std::string> fileLines(const std::string& path) { return ResultsFile::readLines(path); }

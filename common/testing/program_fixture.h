@@ -28,6 +28,12 @@ class ProgramFixture : public ::testing::Test {
   }
   // Visible as the form's design sees it: not hidden itself, whatever its parents.
   static bool shown(const QWidget* w) { return w && !w->isHidden(); }
+  // Every object a screen reader finds in the showing windows has a name it can tell it by
+  // (accessible_tree.h); a failure lists those it cannot.
+  static ::testing::AssertionResult everyObjectNamed();
+  // The name a screen reader hears for the showing object of this object name under the window;
+  // "(not heard)" when it finds none.
+  static std::string heardName(QWidget* window, const QString& objectName);
 
   std::string temp;  // the TEMP folder of this run
   std::shared_ptr<ScriptedPrompt> prompt;

@@ -48,7 +48,7 @@ TEST_F(PictureFileTest, AFileNamedRelativeToTheWorkingFolderShowsAtItsOwnSizeFro
   EXPECT_EQ(box.picture().size(), QSize(60, 40));
   EXPECT_EQ(shown(box, 0, 0), QColor(Qt::red));
   EXPECT_EQ(shown(box, 35, 25), QColor(Qt::blue));
-  EXPECT_EQ(box.accessibleDescription(), "Ala.bmp");
+  EXPECT_EQ(box.accessibleDescription(), "") << "a file's name is no description";
 
   box.resize(100, 100);  // larger: the back colour beyond the picture
   EXPECT_EQ(shown(box, 80, 80), QColor(Qt::white));

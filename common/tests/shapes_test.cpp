@@ -34,7 +34,7 @@ TEST_F(ShapesTest, ACircleIsTheLargestCircleCentredInItsBox) {
   EXPECT_TRUE(dark(at(200, 21))) << "top of the circle";
   EXPECT_EQ(at(2, 22), QColor(Qt::white)) << "the box's corner lies outside the circle";
   EXPECT_EQ(at(200, 200), QColor(Qt::white)) << "transparent inside";
-  EXPECT_EQ(plate->accessibleName(), "Shape2");
+  EXPECT_EQ(plate->accessibleName(), "") << "a decoration until the program names it";
   EXPECT_EQ(plate->accessibleDescription(), "circle");
 }
 

@@ -68,6 +68,26 @@ TEST_F(QuorvelActivit, LoadShowsTheStoredDiaryAndKeepsTheBmrAsText) {
   EXPECT_TRUE(timeButtonsShown());
 }
 
+// A screen reader hears every object of the diary by a name a student would use: the colour keys,
+// the examples and their pictures, the entry frame's columns, the messages and the chart.
+TEST_F(QuorvelActivit, EveryObjectIsNamedAtEveryStep) {
+  EXPECT_TRUE(everyObjectNamed()) << "the diary";
+  form->parex[2]->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the examples";
+  EXPECT_EQ(form->Shape1->accessibleName().toStdString(), "colour of Moderate work");
+  form->tim[1]->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the entry frame";
+  form->Option[3]->click();  // 20 h
+  form->Option[13]->click();  // 9 h
+  form->settime->click();
+  EXPECT_TRUE(everyObjectNamed()) << "an entry longer than a day";
+  form->Command2->click();
+  enter(2, 2, 12, 14);  // 10 h + 8 h
+  EXPECT_TRUE(everyObjectNamed()) << "an entry and the chart";
+  form->printit->click();
+  EXPECT_TRUE(everyObjectNamed()) << "saved";
+}
+
 TEST_F(QuorvelActivit, EightHoursOfLightWorkAndTheChart) {
   form->tim[1]->click();
   EXPECT_TRUE(shown(form->Frame1));

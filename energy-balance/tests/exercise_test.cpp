@@ -37,6 +37,19 @@ class QuorvelExercise : public ProgramFixture {
 
 }  // namespace
 
+// A screen reader hears every box of the table by its column and row, and the quiz's answer box.
+TEST_F(QuorvelExercise, EveryObjectIsNamedAtEveryStep) {
+  EXPECT_TRUE(everyObjectNamed()) << "choosing a speed";
+  form->Option[5]->click();
+  form->OK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the table";
+  EXPECT_EQ(form->Picture[9]->accessibleName().toStdString(), "oxygen on the treadmill");
+  answerAll();
+  EXPECT_TRUE(everyObjectNamed()) << "every answer";
+  form->printit->click();
+  EXPECT_TRUE(everyObjectNamed()) << "saved";
+}
+
 TEST_F(QuorvelExercise, RestAndTreadmillRowsWithTheFiguresHidden) {
   EXPECT_EQ(form->Label23->text().toStdString(),
             " Treadmill exercise for a man age 50 :  weight = 70.0 kg :  height = 172 cm  :  BMR = 7200 kJ ");

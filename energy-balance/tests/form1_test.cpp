@@ -80,6 +80,15 @@ TEST_F(QuorvelStartUp, EnergyUnitChosenOnceForTheRun) {
   EXPECT_TRUE(shown(form1->goactivity));
 }
 
+// A screen reader hears the notice and every control of the start form by name.
+TEST_F(QuorvelStartUp, EveryObjectIsNamed) {
+  start();
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the unit";
+  form1->Option2->click();
+  form1->energyOK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the unit chosen";
+}
+
 TEST_F(QuorvelStartUp, GoActivityShowsThePersonFormAndKeepsForm1Loaded) {
   start();
   form1->Option2->click();

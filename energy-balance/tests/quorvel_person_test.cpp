@@ -95,6 +95,24 @@ TEST_F(QuorvelPersonForm, WomanOfTwentyFiveStudiedInKilojoules) {
   EXPECT_EQ(form->bmrbox->textLines().at(2), "  her basal metabolic rate (BMR) is 5784  kJ per day");
 }
 
+// A screen reader hears every object of the person form by name, the pickers' digit columns too,
+// and the summary and BMR boxes by what they show.
+TEST_F(QuorvelPersonForm, EveryObjectIsNamedAtEveryStep) {
+  start(" kJ ");
+  EXPECT_TRUE(everyObjectNamed()) << "the summary";
+  clickAll({"changepers", "Option3"});
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the kind";
+  clickAll({"Command10", "Option5", "Option15", "ageOK"});
+  EXPECT_TRUE(everyObjectNamed()) << "a refused age";
+  clickAll({"Option7", "Option20", "ageOK"});
+  EXPECT_TRUE(everyObjectNamed()) << "the height picker";
+  clickAll({"Option26", "Option34", "Option43", "heightOK"});
+  EXPECT_TRUE(everyObjectNamed()) << "the weight picker";
+  clickAll({"Option48", "Option56", "Option60", "weightOK"});
+  click("studythis");
+  EXPECT_TRUE(everyObjectNamed()) << "the BMR and the studies";
+}
+
 TEST_F(QuorvelPersonForm, DefaultManInKilocalories) {
   start(" kcal ");
   click("studythis");

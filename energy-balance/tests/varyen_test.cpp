@@ -38,6 +38,14 @@ class QuorvelVaryen : public ProgramFixture {
 
 }  // namespace
 
+// A screen reader hears the week table, the weight graph and the picture by what they show.
+TEST_F(QuorvelVaryen, EveryObjectIsNamedAtEveryStep) {
+  load();
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the intake";
+  runWeeks(2, 1);
+  EXPECT_TRUE(everyObjectNamed()) << "a week";
+}
+
 TEST_F(QuorvelVaryen, SetUpWithoutAPalTakes12) {
   load();
   EXPECT_EQ(state.pal.number(), 1.2);

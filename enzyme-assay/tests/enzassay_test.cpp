@@ -72,6 +72,29 @@ class EnzymeMain : public ombrelle::testing::ProgramFixture {
   enzassay* form = nullptr;
 };
 
+// A screen reader hears every object of the main form by a name a student would use, at every
+// step of an experiment: the planned values, the set-up with a refused setting, the results.
+TEST_F(EnzymeMain, EveryObjectIsNamedAtEveryStep) {
+  EXPECT_TRUE(everyObjectNamed()) << "choosing what to vary";
+  vary(kPh, "4", "9");
+  EXPECT_TRUE(everyObjectNamed()) << "the planned values";
+  press(form->rangeOK);
+  prompt->push("101");
+  form->changetemp->click();
+  EXPECT_TRUE(everyObjectNamed()) << "a refused temperature";
+  EXPECT_EQ(form->Label[9]->accessibleName().toStdString(), "temperature") << "the blank box: its caption alone";
+  prompt->push("30");
+  form->changetemp->click();
+  EXPECT_EQ(form->Label[9]->accessibleName().toStdString(), "temperature 30 °C");
+  form->Option[7]->click();
+  EXPECT_TRUE(everyObjectNamed()) << "an inhibitor chosen";
+  perform(1, 2);
+  EXPECT_TRUE(everyObjectNamed()) << "the results";
+  press(form->savethese);
+  press(form->Command1);
+  EXPECT_TRUE(everyObjectNamed()) << "the two endings";
+}
+
 // ---- the range prompts -------------------------------------------------------------------
 
 TEST_F(EnzymeMain, RangePromptsAskWithTheLimitsAtTheirPosition) {

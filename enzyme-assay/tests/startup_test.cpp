@@ -35,6 +35,15 @@ TEST_F(EnzymeStartup, LoadEmptiesTheResultsFileAndNamesItInTheNotice) {
   EXPECT_EQ(form->windowTitle(), "Ombrelle: Enzyme Assay.");
 }
 
+// A screen reader hears every object of the start form by a name a student would use.
+TEST_F(EnzymeStartup, EveryObjectIsNamed) {
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  form->Command2->click();
+  EXPECT_TRUE(everyObjectNamed()) << "OK without an enzyme";
+  form->Option[2]->click();
+  EXPECT_TRUE(everyObjectNamed()) << "an enzyme chosen";
+}
+
 TEST_F(EnzymeStartup, TheLastEnzymeClickedCounts) {
   form->Option[2]->click();
   form->Option[4]->click();

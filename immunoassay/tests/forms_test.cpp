@@ -305,6 +305,33 @@ TEST_F(Mondrit, TheAssaySavesTwoBlocksAndRepeatsWithTheSameAntiserum) {
             " Antiserum no 1 diluted 1 : 3400;  2 mL of sample extracted for assay; ½ of extract used for assay");
 }
 
+// A screen reader hears every object of the menu and of the four experiments by a name a student
+// would use: the tables, the binding graphs, the Scatchard plot, the formula, the save message.
+TEST_F(Mondrit, EveryObjectIsNamedOnEveryForm) {
+  EXPECT_TRUE(everyObjectNamed()) << "the menu";
+  mondrit2* screen = screening(1);
+  EXPECT_TRUE(everyObjectNamed()) << "screening";
+  press(screen->savethese);
+  EXPECT_TRUE(everyObjectNamed()) << "screening saved";
+  screen->specificity->click();
+  auto* specificity = current<mondrit3>();
+  EXPECT_TRUE(everyObjectNamed()) << "choosing for specificity";
+  choose(specificity, 1, 10);
+  EXPECT_TRUE(everyObjectNamed()) << "specificity";
+  specificity->characterise->click();
+  auto* characterise = current<mondrit4>();
+  choose(characterise, 1, 9);
+  EXPECT_TRUE(everyObjectNamed()) << "characterisation";
+  EXPECT_EQ(characterise->graph2->accessibleName().toStdString(), "Scatchard plot");
+  characterise->Command1->click();
+  auto* assay = current<mondrit5>();
+  choose(assay, 1, 13);
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the volume";
+  assay->Option[23]->click();
+  press(assay->testthis);
+  EXPECT_TRUE(everyObjectNamed()) << "the assay";
+}
+
 TEST_F(Mondrit, PrintingThreeBlocksToAPageUnderTheStudentsName) {
   auto* two = screening(2);
   press(two->savethese);

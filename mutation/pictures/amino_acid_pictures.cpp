@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "../amino_acids.h"
+
 namespace {
 
 constexpr int kWidth = 105;
@@ -129,7 +131,6 @@ constexpr double kAlphaY = 62;
 
 struct Picture {
   const char* name;
-  const char* fullName;
   // Draws the side chain hanging from the alpha carbon (Pro draws its ring back to the nitrogen).
   std::function<void(Sketch&, const Atom& alpha, const Atom& nitrogen)> sideChain;
 };
@@ -146,37 +147,37 @@ void carboxylate(Sketch& s, const Atom& carbon, double y, const QString& single)
 
 const std::vector<Picture>& pictures() {
   static const std::vector<Picture> list = {
-      {"Ala", "Alanine", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H3}, 26); }},
-      {"Arg", "Arginine",
+      {"Ala", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H3}, 26); }},
+      {"Arg",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2, H2, H2, "NH", "C"}, 16);
          const Atom& c = chain.back();
          s.bond(c, s.atom(c.at.x() - 24, c.at.y() + 17, "NH\u2082"));
          s.bond(c, s.atom(c.at.x() + 24, c.at.y() + 17, "NH\u2082\u207A"), true);
        }},
-      {"Asn", "Asparagine",
+      {"Asn",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2, "C"}, 24);
          carboxylate(s, chain.back(), chain.back().at.y() + 22, "NH\u2082");
        }},
-      {"Asp", "Aspartate",
+      {"Asp",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2, "C"}, 24);
          carboxylate(s, chain.back(), chain.back().at.y() + 22, "O\u207B");
        }},
-      {"Cys", "Cysteine", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, "SH"}, 26); }},
-      {"Gln", "Glutamine",
+      {"Cys", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, "SH"}, 26); }},
+      {"Gln",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2, H2, "C"}, 22);
          carboxylate(s, chain.back(), chain.back().at.y() + 22, "NH\u2082");
        }},
-      {"Glu", "Glutamate",
+      {"Glu",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2, H2, "C"}, 22);
          carboxylate(s, chain.back(), chain.back().at.y() + 22, "O\u207B");
        }},
-      {"Gly", "Glycine", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {"H"}, 26); }},
-      {"His", "Histidine",
+      {"Gly", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {"H"}, 26); }},
+      {"His",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2}, 24);
          const QPointF centre = chain.back().at + QPointF(0, 34);
@@ -193,26 +194,26 @@ const std::vector<Picture>& pictures() {
          s.bond(n3, c4);
          s.bond(c4, top, true, &centre);
        }},
-      {"Ile", "Isoleucine",
+      {"Ile",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {"CH", H2, H3}, 24);
          s.bond(chain[0], s.atom(chain[0].at.x() + 34, chain[0].at.y(), H3));
        }},
-      {"Leu", "Leucine",
+      {"Leu",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2, "CH"}, 24);
          const Atom& ch = chain.back();
          s.bond(ch, s.atom(ch.at.x() - 22, ch.at.y() + 24, QStringLiteral("H\u2083C")));
          s.bond(ch, s.atom(ch.at.x() + 22, ch.at.y() + 24, H3));
        }},
-      {"Lys", "Lysine", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, H2, H2, H2, "NH\u2083\u207A"}, 19); }},
-      {"Met", "Methionine", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, H2, "S", H3}, 22); }},
-      {"Phe", "Phenylalanine",
+      {"Lys", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, H2, H2, H2, "NH\u2083\u207A"}, 19); }},
+      {"Met", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, H2, "S", H3}, 22); }},
+      {"Phe",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2}, 22);
          s.benzeneBelow(chain.back(), 20);
        }},
-      {"Pro", "Proline",
+      {"Pro",
        [](Sketch& s, const Atom& a, const Atom& n) {
          // The side chain closes a ring back to the backbone's nitrogen.
          const Atom beta = s.atom(a.at.x() + 6, a.at.y() + 30, H2);
@@ -223,13 +224,13 @@ const std::vector<Picture>& pictures() {
          s.bond(gamma, delta);
          s.bond(delta, n);
        }},
-      {"Ser", "Serine", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, "OH"}, 26); }},
-      {"Thr", "Threonine",
+      {"Ser", [](Sketch& s, const Atom& a, const Atom&) { s.chainDown(a, {H2, "OH"}, 26); }},
+      {"Thr",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {"CH", "OH"}, 26);
          s.bond(chain[0], s.atom(chain[0].at.x() + 34, chain[0].at.y(), H3));
        }},
-      {"Trp", "Tryptophan",
+      {"Trp",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2}, 20);
          // The indole: a five-membered ring hanging from the CH2, a benzene ring fused on its right.
@@ -259,13 +260,13 @@ const std::vector<Picture>& pictures() {
          }
          for (int i = 0; i < 6; ++i) s.bond(ring[i], ring[(i + 1) % 6], i % 2 == 1, &six);
        }},
-      {"Tyr", "Tyrosine",
+      {"Tyr",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {H2}, 20);
          const auto ring = s.benzeneBelow(chain.back(), 18);
          s.bond(ring[3], s.atom(ring[3].at.x(), ring[3].at.y() + 18, "OH"));
        }},
-      {"Val", "Valine",
+      {"Val",
        [](Sketch& s, const Atom& a, const Atom&) {
          const auto chain = s.chainDown(a, {"CH"}, 26);
          const Atom& ch = chain.back();
@@ -292,7 +293,9 @@ QImage draw(const Picture& picture) {
   QFont subtitle("Liberation Sans");
   subtitle.setPixelSize(11);
   p.setFont(subtitle);
-  p.drawText(QRectF(0, 22, kWidth, 14), Qt::AlignCenter, picture.fullName);
+  const std::string_view fullName = mutation::aminoAcidFullName(picture.name);
+  p.drawText(QRectF(0, 22, kWidth, 14), Qt::AlignCenter,
+             QString::fromLatin1(fullName.data(), static_cast<qsizetype>(fullName.size())));
 
   Sketch s(p);
   const bool proline = QString(picture.name) == "Pro";

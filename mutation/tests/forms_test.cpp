@@ -127,7 +127,8 @@ TEST_F(MutateForms, SequencingShowsTheCodonsAndOpensTheQuizAtCodonOne) {
     EXPECT_FALSE(shown(form1->Picture[c])) << "pictures wait for the quiz";
   }
   EXPECT_TRUE(form1->Picture[1]->hasPicture());
-  EXPECT_EQ(form1->Picture[1]->accessibleDescription(), "Ala.bmp");
+  EXPECT_EQ(form1->Picture[1]->accessibleName().toStdString(), "Alanine");
+  EXPECT_EQ(form1->Picture[3]->accessibleName().toStdString(), "Aspartate");
   EXPECT_FALSE(form1->Picture[4]->hasPicture()) << "Trp.bmp is in no folder";
   EXPECT_EQ(form1->Picture[4]->missingText(), "Trp.bmp is missing") << "the box names the file it lacks";
   EXPECT_EQ(form1->Picture[4]->accessibleDescription(), "Trp.bmp is missing");
@@ -287,7 +288,9 @@ TEST_F(MutateForms, TheChosenStrainShowsItsChangeAndItsQuizzes) {
   EXPECT_FALSE(shown(strain->Label[14]));
   EXPECT_FALSE(shown(strain->Picture[5])) << "a gap under the changed codon";
   EXPECT_TRUE(shown(strain->Picture[4]));
-  EXPECT_EQ(strain->Picture[5]->accessibleDescription(), "Asp.bmp") << "the mutant's picture waits in the gap";
+  EXPECT_TRUE(strain->Picture[5]->hasPicture()) << "the mutant's picture waits in the gap";
+  EXPECT_EQ(strain->Picture[5]->accessibleName().toStdString(), "Aspartate");
+  EXPECT_EQ(strain->Picture[4]->accessibleName().toStdString(), "Tryptophan");
   EXPECT_EQ(state.charge, -1);
   EXPECT_TRUE(shown(strain->identify));
   EXPECT_FALSE(shown(strain->mutate));
@@ -356,6 +359,49 @@ TEST_F(MutateForms, PelloricRunsTheSameExerciseWithoutPictures) {
   EXPECT_TRUE(shown(strain->quiz->Frame2));
   EXPECT_EQ(state.charge, -1);
 }
+
+// A screen reader hears every object of every form by a name a student would use, at every step
+// of the exercise: the codons' pictures by their amino acids, the plates, the colonies, the
+// verdicts, never a design's code name or the outline of the window.
+class HeardForms : public MutateForms, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeardForms, EveryObjectIsNamedThroughTheExercise) {
+  start(GetParam() ? pelloricEdition() : mutateEdition());
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  form1->selectagene->click();
+  choose(form1->quiz, "Gly");
+  EXPECT_TRUE(everyObjectNamed()) << "a wrong amino acid";
+  nameEveryCodon();
+  EXPECT_TRUE(everyObjectNamed()) << "the charge quiz";
+  EXPECT_EQ(form1->Picture[1]->accessibleName().toStdString(), "Alanine");
+  chooseCharge(form1->quiz, state.charge);
+  form1->quiz->chargeOK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the verdict";
+  form1->mutate->click();
+  Form2* plates = form1->plates();
+  EXPECT_TRUE(everyObjectNamed()) << "the plate";
+  plates->blot->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the replica plate";
+  plates->colony[2]->clicked();
+  EXPECT_TRUE(everyObjectNamed()) << "a colony chosen";
+  plates->sequence->click();
+  form3* strain = plates->strainForm();
+  ASSERT_NE(strain, nullptr);
+  EXPECT_TRUE(everyObjectNamed()) << "the strain";
+  strain->identify->click();
+  choose(strain->quiz, "Asp");
+  strain->quiz->OK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the strain's charge quiz";
+  EXPECT_EQ(strain->Picture[5]->accessibleName().toStdString(), "Aspartate");
+  chooseCharge(strain->quiz, state.charge);
+  strain->quiz->chargeOK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the strain's verdict";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HeardForms, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Pelloric" : "mutate";
+                         });
 
 // A keyboard user is led from step to step: the focus goes to what the student does next.
 TEST_F(MutateForms, TheFocusFollowsTheSteps) {

@@ -201,6 +201,21 @@ TEST_F(SidraneForms, TheConverterIsModalOverThePersonFormAndNamedWithoutThePoint
   EXPECT_TRUE(shown(form));
 }
 
+// A screen reader hears every object of the person form, its pickers and the calculator by name.
+TEST_F(SidraneForms, EveryObjectIsNamedOnThePersonFormAndTheCalculator) {
+  profile::PersonForm* form = person();
+  EXPECT_TRUE(everyObjectNamed()) << "the person";
+  click(form, "changepers");
+  click(form, "Option4");
+  click(form, "Command10");
+  EXPECT_TRUE(everyObjectNamed()) << "the age picker";
+  click(form, "Option10");
+  click(form, "ageOK");
+  EXPECT_TRUE(everyObjectNamed()) << "the height picker";
+  click(form, "Command9");
+  EXPECT_TRUE(everyObjectNamed()) << "the calculator over the person form";
+}
+
 // One study at a time: how to reach it and how to run one week on it.
 struct StudyRow {
   const char* name;
@@ -268,6 +283,24 @@ TEST_P(StudyWeeks, Week9OffersAnotherWeekAndWeek10TheEndOfTheExperiment) {
     return names;
   }());
   for (const QLabel* label : dynamic_cast<StudyForm*>(form)->weekLabels) EXPECT_EQ(label->text(), " ");
+}
+
+// A screen reader hears every object of each study by name, week after week: the header, the week
+// column, the daily nitrogen balance table, the chart with its week labels and the choosing frames.
+TEST_P(StudyWeeks, EveryObjectIsNamedWeekByWeek) {
+  click(person(), "studythis");
+  EXPECT_TRUE(everyObjectNamed()) << "the studies offered";
+  click(person(), GetParam().button);
+  ombrelle::Form* form = current(GetParam().form);
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(everyObjectNamed()) << "the study";
+  for (int w = 1; w <= kLastWeek; ++w) {
+    runOneWeek(form);
+    EXPECT_TRUE(everyObjectNamed()) << "week " << w;
+    if (w < kLastWeek) click(form, "Command4");
+  }
+  click(form, "printit");
+  EXPECT_TRUE(everyObjectNamed()) << "saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,6 +98,23 @@ TEST_F(BrennickForm, ChainLeadsToTheSummaryAndEveryLaterChoiceRewritesIt) {
 }
 
 // The run advances a step every 10 ms of the clock and never sooner: 800 steps take 8 s.
+// A screen reader hears every object by a name a student would use: the set-up frames, the trace
+// and the two text boxes over it, during a run and after it.
+TEST_F(BrennickForm, EveryObjectIsNamedAtEveryStep) {
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  choose(form->malate, form->Option6, form->Option11, form->Option16);
+  EXPECT_TRUE(everyObjectNamed()) << "set up";
+  form->start->click();
+  clock->advance(kRunMs / 2);
+  EXPECT_TRUE(everyObjectNamed()) << "during the run";
+  clock->advance(kRunMs);
+  EXPECT_TRUE(everyObjectNamed()) << "the trace drawn";
+  EXPECT_EQ(form->graph1->accessibleName().toStdString(), "oxygen electrode trace");
+  form->savethese->click();
+  form->Command2->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the two endings";
+}
+
 TEST_F(BrennickForm, RunIsPacedOnTheClock) {
   succinateRun();
   form->start->click();

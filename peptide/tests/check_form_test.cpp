@@ -35,6 +35,21 @@ class CheckForm : public PeptideFormTest {
   static QColor textColour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 };
 
+// A screen reader hears the answer boxes and their marks by their positions, never as the frame
+// that holds them, before and after they are filled.
+TEST_F(CheckForm, EveryObjectIsNamedAtEveryStep) {
+  pept5* form = open();
+  EXPECT_TRUE(everyObjectNamed()) << "nothing answered";
+  EXPECT_EQ(heardName(form, "Label3"), "your answer for amino acid no 3");
+  press(form->Command[3]);
+  EXPECT_TRUE(everyObjectNamed()) << "choosing an amino acid";
+  answer(form, 3, kArg);
+  EXPECT_TRUE(everyObjectNamed()) << "a wrong answer with its correction";
+  EXPECT_EQ(heardName(form, "Label3"), "your answer for amino acid no 3 " + text(form->Label[3]));
+  for (int p = 1; p <= 8; ++p) answer(form, p, kWorked[p - 1]);
+  EXPECT_TRUE(everyObjectNamed()) << "every answer marked";
+}
+
 TEST_F(CheckForm, ASequenceWithOneWrongResidue) {
   pept5* form = open();
   EXPECT_EQ(text(form->Command[1]), "amino terminal");

@@ -62,6 +62,17 @@ TEST_F(CleavageForm, StartsWithTheEnzymeFrameOnly) {
 
 // pH 7 after trypsin: the intact peptide at x = 260 (charge -1.000), fragment 1 likewise, fragment
 // 2 just left of the origin (-0.007).
+// A screen reader hears every object of the cleavage form by name, the electrophoresis too.
+TEST_F(CleavageForm, EveryObjectIsNamedAtEveryStep) {
+  pept3* form = open();
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the enzyme";
+  press(form->Option1);
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the pH";
+  press(phOption(form, "7.0"));
+  press(form->performelectr);
+  EXPECT_TRUE(everyObjectNamed()) << "the electrophoresis";
+}
+
 TEST_F(CleavageForm, ElectrophoresisAtPhSevenAfterTrypsin) {
   pept3* form = open();
   press(form->Option1);

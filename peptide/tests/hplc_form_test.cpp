@@ -71,6 +71,20 @@ TEST_P(HplcOffers, FragmentsOfAnEnzymeChosenThatCutsThisPeptide) {
 // The model's own table: the options shown are the samples the model offers, row for row.
 INSTANTIATE_TEST_SUITE_P(Samples, HplcOffers, ::testing::ValuesIn(kOfferCases), offerCaseName);
 
+// A screen reader hears both chromatograms by what they show, during the run and after it.
+TEST_F(HplcForm, EveryObjectIsNamedAtEveryStep) {
+  pept2* form = open();
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  press(form->Command1);
+  EXPECT_TRUE(everyObjectNamed()) << "choosing a sample";
+  random->push(0.5);
+  press(form->Option[1]);
+  press(form->performhplc);
+  EXPECT_TRUE(everyObjectNamed()) << "during the run";
+  clock->advance(kRunMs);
+  EXPECT_TRUE(everyObjectNamed()) << "the chromatograms";
+}
+
 TEST_F(HplcForm, TracesGrowOnTheClockAndOnlyTheTitlesAndGridsAreKept) {
   pept2* form = open();
   module.state.seq[kTrypsinChosen] = 1;

@@ -85,6 +85,34 @@ TEST_F(StartUp, HplcLeavesTheStartUpFormLoadedBehindWithItsHeading) {
   EXPECT_TRUE(loaded<pept2>(FormId::Pept2)->isVisible());
 }
 
+// A screen reader hears every object of the start form by name: the code numbers, the heading.
+TEST_F(StartUp, EveryObjectIsNamedOnTheStartForm) {
+  pept1* form = start();
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  scriptPeptide(kWorked);
+  press(form->newpep);
+  EXPECT_TRUE(everyObjectNamed()) << "the code numbers";
+  press(form->OK);
+  EXPECT_TRUE(everyObjectNamed()) << "the studies offered";
+}
+
+// The boxes of the code numbers are heard by the position beside them, empty or filled.
+TEST_F(StartUp, EveryObjectIsNamedOnTheEntryOfCodeNumbers) {
+  pept1* form = start();
+  press(form->oldpep);
+  settle();
+  auto* entry = loaded<pept6>(FormId::Pept6);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(everyObjectNamed()) << "nothing entered";
+  EXPECT_EQ(heardName(entry, "Label1"), "code number for amino acid no1");
+  press(entry->Command[1]);
+  press(entry->Option[kAsp]);
+  EXPECT_TRUE(everyObjectNamed()) << "a code number chosen";
+  press(entry->OK);
+  EXPECT_TRUE(everyObjectNamed()) << "one entered";
+  EXPECT_EQ(heardName(entry, "Label1"), "code number for amino acid no1 " + std::to_string(codeNumber(kAsp)));
+}
+
 // The code numbers of a peptide taken up again in a new run give back its residues, sites and counts.
 TEST_F(StartUp, APeptideIsTakenUpAgainFromItsCodeNumbers) {
   State made;

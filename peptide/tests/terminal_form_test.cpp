@@ -119,6 +119,31 @@ TEST_F(TerminalForm, StepsOpenOneAfterAnotherAndThePlateShowsStandardsAndDigest)
   EXPECT_TRUE(colourNear(form->Picture1, 645 + 6, asp, kStrong));
 }
 
+// A screen reader hears every frame by its own caption, the eight spot frames as "spot 1" to
+// "spot 8" rather than the frame that holds them, and the plate by what it is.
+TEST_F(TerminalForm, EveryObjectIsNamedAtEveryStepAndEachSpotByItsOwnCaption) {
+  pept4* form = open();
+  EXPECT_TRUE(everyObjectNamed()) << "at the start";
+  press(form->select_sample);
+  EXPECT_TRUE(everyObjectNamed()) << "choosing the sample";
+  press(form->Option[1]);
+  press(form->Command2);
+  chooseEnzyme(form, 143);
+  EXPECT_TRUE(everyObjectNamed()) << "the enzyme chosen";
+  const std::array<int, 8> standards{kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal};
+  press(form->select_standards);
+  for (int spot = 1; spot <= 8; ++spot) {
+    EXPECT_EQ(heardName(form, QString("Frame%1").arg(spot + 2)), "spot " + std::to_string(spot));
+    press(spotOption(form, spot, standards[spot - 1]));
+  }
+  EXPECT_TRUE(everyObjectNamed()) << "the standards chosen";
+  press(form->usethese);
+  chooseSolvent(form, 144);
+  EXPECT_TRUE(everyObjectNamed()) << "the solvent chosen";
+  press(form->perform_expt);
+  EXPECT_TRUE(everyObjectNamed()) << "the plate";
+}
+
 // Carboxypeptidase on trypsin fragment 1 frees Lys, at the cut, then Ser.
 TEST_F(TerminalForm, CarboxypeptidaseOnTrypsinFragmentOne) {
   module.state.seq[kTrypsinChosen] = 1;

@@ -58,6 +58,19 @@ TEST_F(ProfileConvert, FeetAndInchesToCentimetres) {
   EXPECT_FALSE(shown(calculator->Frame2));
 }
 
+// A screen reader hears every object of the calculator by name: its pictures, the result, and the
+// digit columns of each entry frame, never as the frame's caption.
+TEST_F(ProfileConvert, EveryObjectIsNamedAtEveryStep) {
+  EXPECT_TRUE(everyObjectNamed()) << "choosing a conversion";
+  for (const char* conversion : {"Command1", "Command4", "Command5"}) {
+    click(conversion);
+    EXPECT_TRUE(everyObjectNamed()) << conversion;
+    for (const char* ok : {"Command2", "Command3", "Command6"})
+      if (find<QWidget>(calculator, ok)->isVisibleTo(calculator)) click(ok);
+    EXPECT_TRUE(everyObjectNamed()) << "the result of " << conversion;
+  }
+}
+
 TEST_F(ProfileConvert, NoOptionClickedGivesZero) {
   click("Command1");
   click("Command2");

@@ -96,6 +96,51 @@ struct EndingCase {
   bool closeBox;  // the window's close box rather than End
 };
 
+// A screen reader hears every object of the six forms by a name a student would use, and each
+// frame by its own caption: the fractionation's "initial" and "final" are told apart.
+TEST_F(CavoldeRun, EveryObjectIsNamedOnEveryForm) {
+  EXPECT_TRUE(everyObjectNamed()) << "the instructions";
+  Form2* f2 = openForm2();
+  EXPECT_TRUE(everyObjectNamed()) << "fractionation";
+  EXPECT_EQ(heardName(f2, "Frame2"), "initial");
+  EXPECT_EQ(heardName(f2, "Frame3"), "final");
+  f2->Option[5]->click();
+  f2->Option[14]->click();
+  f2->Command1->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the fractions' figures";
+  f2->ionx->click();
+  settle();
+  Form3* f3 = loaded<Form3>(Step::Form3);
+  ASSERT_NE(f3, nullptr);
+  f3->Option[7]->click();  // below the pI: the void-volume message
+  f3->OK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the enzyme in the void volume";
+  f3->another->click();
+  f3->Option[9]->click();
+  f3->OK->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the ion exchange chromatogram";
+  f3->usethis->click();
+  f3->affinity->click();
+  settle();
+  Form4* f4 = loaded<Form4>(Step::Form4);
+  ASSERT_NE(f4, nullptr);
+  f4->Command1->click();
+  EXPECT_TRUE(everyObjectNamed()) << "affinity chromatography";
+  f4->gelfilt->click();
+  settle();
+  Form5* f5 = loaded<Form5>(Step::Form5);
+  ASSERT_NE(f5, nullptr);
+  f5->Command2->click();
+  EXPECT_TRUE(everyObjectNamed()) << "gel filtration";
+  f5->sdspage->click();
+  settle();
+  Form6* f6 = loaded<Form6>(Step::Form6);
+  ASSERT_NE(f6, nullptr);
+  EXPECT_TRUE(everyObjectNamed()) << "the gel";
+  f6->Command2->click();
+  EXPECT_TRUE(everyObjectNamed()) << "the electrophoresis";
+}
+
 class Ending : public CavoldeRun, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(Ending, EndsTheProgramAtOnceFromAnyForm) {

@@ -93,6 +93,21 @@ TEST_F(UreaForm, StartsChoosingWithTheNoticeNamingTheResultsFile) {
   EXPECT_EQ(random->draws(), 0);  // nothing drawn, nothing seeded
 }
 
+// A screen reader hears every object by a name a student would use: the result boxes, the panels
+// behind them and the two graphs, before and after an experiment and with a refusal on show.
+TEST_F(UreaForm, EveryObjectIsNamedAtEveryStep) {
+  EXPECT_TRUE(everyObjectNamed()) << "choosing";
+  prompt->push("250");
+  prompt->push("101");
+  prompt->push("50");
+  form->arginine_Click();
+  EXPECT_TRUE(everyObjectNamed()) << "a refused amino acid on show";
+  form->incubate_Click();
+  EXPECT_TRUE(everyObjectNamed()) << "the results";
+  form->quitbutton_Click();
+  EXPECT_TRUE(everyObjectNamed()) << "the two endings";
+}
+
 TEST_F(UreaForm, LimitsAreAcceptedAndThePromptsAreAsTheyShouldBe) {
   setUp(&Urea1::citrulline_Click, "500", "100");
   const auto& asked = prompt->asked();

@@ -1,0 +1,98 @@
+#include "assistive.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusFrame>
+#include <QMenu>
+#include <vector>
+
+#include "shapes.h"
+
+namespace ombrelle {
+
+namespace {
+
+// A form or picture box: Qt's reading of a widget, with only the children a student sees.
+class OfferingContainer : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+
+  int childCount() const override { return static_cast<int>(offered().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = offered();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    const std::vector<QWidget*> children = offered();
+    for (size_t i = 0; i < children.size(); ++i)
+      if (children[i] == child->object()) return static_cast<int>(i);
+    return -1;
+  }
+
+ private:
+  // The child widgets Qt would offer (windows, focus frames and menus are read elsewhere), less
+  // those a student does not see.
+  std::vector<QWidget*> offered() const {
+    std::vector<QWidget*> out;
+    for (QObject* object : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(object);
+      if (!w || w->isWindow() || qobject_cast<QFocusFrame*>(w) || qobject_cast<QMenu*>(w)) continue;
+      if (w->objectName() == QLatin1String("qt_rubberband")) continue;
+      if (offeredToAssistiveTechnology(w)) out.push_back(w);
+    }
+    return out;
+  }
+};
+
+// A shape or a line: a picture of something when the program names it, else never showing.
+class ShapeReading : public QAccessibleWidget {
+ public:
+  explicit ShapeReading(QWidget* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (!offeredToAssistiveTechnology(widget())) s.invisible = true;
+    return s;
+  }
+};
+
+QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String("ombrelle::Form")) return new OfferingContainer(widget);
+  // A picture box keeps the role Qt gives its frame.
+  if (className == QLatin1String("ombrelle::Canvas")) return new OfferingContainer(widget, QAccessible::Border);
+  if (className == QLatin1String("ombrelle::Shape") || className == QLatin1String("ombrelle::LineShape"))
+    return new ShapeReading(widget);
+  return nullptr;
+}
+
+bool showsNothing(const QLabel* label) {
+  return label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->accessibleName().isEmpty() &&
+         label->frameShape() == QFrame::NoFrame && !label->autoFillBackground();
+}
+
+}  // namespace
+
+void offerToAssistiveTechnology() {
+  static const bool installed = [] {
+    QAccessible::installFactory(suiteReading);
+    return true;
+  }();
+  (void)installed;
+}
+
+bool offeredToAssistiveTechnology(const QWidget* control) {
+  if (qobject_cast<const Shape*>(control) || qobject_cast<const LineShape*>(control))
+    return !control->accessibleName().isEmpty();
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return !showsNothing(label);
+  return true;
+}
+
+void showValue(QLabel* box, const QString& caption, const QString& value) {
+  box->setText(value);
+  box->setAccessibleName(value.trimmed().isEmpty() ? caption : caption + ' ' + value.trimmed());
+}
+
+}  // namespace ombrelle

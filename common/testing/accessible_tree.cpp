@@ -1,0 +1,75 @@
+#include "accessible_tree.h"
+
+#include <QAccessible>
+#include <QMetaEnum>
+#include <QRegularExpression>
+
+namespace ombrelle::testing {
+
+namespace {
+
+QString roleName(QAccessible::Role role) {
+  const char* key = QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+  return key ? QString::fromLatin1(key) : QString::number(role);
+}
+
+bool showsItsName(QAccessible::Role role) {
+  return role == QAccessible::PushButton || role == QAccessible::RadioButton || role == QAccessible::CheckBox ||
+         role == QAccessible::StaticText;
+}
+
+void walk(QAccessibleInterface* node, const QString& parentPath, const QString& frameCaption,
+          std::vector<HeardObject>& out) {
+  if (!node || !node->isValid() || node->state().invisible) return;
+  const QObject* object = node->object();
+  const QString objectName = object ? object->objectName() : QString();
+  const QString step = !objectName.isEmpty() ? objectName : object ? object->metaObject()->className() : "?";
+  const QString path = parentPath.isEmpty() ? step : parentPath + "/" + step;
+  const QString name = node->text(QAccessible::Name);
+  out.push_back({path, roleName(node->role()), name, node->text(QAccessible::Description), objectName,
+                 showsItsName(node->role()), frameCaption});
+  const QString caption = node->role() == QAccessible::Grouping ? name : QString();
+  for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), path, caption, out);
+}
+
+}  // namespace
+
+void activateAccessibility() { QAccessible::setActive(true); }
+
+std::vector<HeardObject> heardObjects(QWidget* window) {
+  std::vector<HeardObject> out;
+  walk(QAccessible::queryAccessibleInterface(window), QString(), QString(), out);
+  return out;
+}
+
+QString unnamedReason(const HeardObject& object) {
+  // A word with a number after it is how the designs name their controls; a reader never sees it.
+  static const QRegularExpression codeName(R"(^[A-Za-z]+\d+[a-z]?(\(\d+\))?$)");
+  static const QRegularExpression fileName(R"(^\S+\.(bmp|png|jpe?g|gif|ico|wmf|emf|txt)$)",
+                                           QRegularExpression::CaseInsensitiveOption);
+  const QString name = object.name.trimmed();
+  if (name.isEmpty()) return "no name";
+  if (codeName.match(name).hasMatch()) return "a code name \"" + name + "\"";
+  if (fileName.match(name).hasMatch()) return "a file's name \"" + name + "\"";
+  if (!object.showsItsName && name == object.objectName) return "its object name \"" + name + "\"";
+  if (!object.frameCaption.trimmed().isEmpty() && name == object.frameCaption.trimmed())
+    return "the caption of the frame that holds it \"" + name + "\"";
+  return {};
+}
+
+std::vector<QString> unnamedObjects(const std::vector<QWidget*>& windows) {
+  std::vector<QString> found;
+  for (QWidget* window : windows)
+    for (const HeardObject& object : heardObjects(window))
+      if (const QString why = unnamedReason(object); !why.isEmpty())
+        found.push_back(object.path + " (" + object.role + "): " + why);
+  return found;
+}
+
+bool heardAs(QWidget* window, const QString& name) {
+  for (const HeardObject& object : heardObjects(window))
+    if (object.name.trimmed() == name) return true;
+  return false;
+}
+
+}  // namespace ombrelle::testing
