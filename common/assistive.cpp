@@ -1,7 +1,9 @@
 #include "assistive.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDialogButtonBox>
 #include <QFocusFrame>
 #include <QMenu>
 #include <vector>
@@ -88,6 +90,17 @@ bool offeredToAssistiveTechnology(const QWidget* control) {
     return !control->accessibleName().isEmpty();
   if (const auto* label = qobject_cast<const QLabel*>(control)) return !showsNothing(label);
   return true;
+}
+
+void nameDialogParts(QDialog* dialog) {
+  for (QDialogButtonBox* row : dialog->findChildren<QDialogButtonBox*>()) {
+    QStringList captions;
+    for (QAbstractButton* button : row->buttons()) captions << button->text().remove('&');
+    row->setAccessibleName(captions.join(" or "));
+  }
+  for (QLabel* label : dialog->findChildren<QLabel*>())
+    if (label->text().isEmpty() && !label->pixmap().isNull() && label->accessibleName().isEmpty())
+      label->setAccessibleName("information");
 }
 
 void showValue(QLabel* box, const QString& caption, const QString& value) {

@@ -4,6 +4,7 @@
 // invisible labels are no part of what a student sees, so a form or picture box leaves them out of
 // its children: a shape or line is offered only when the program names it (the ADP gauge, a plate),
 // a label only while it shows something (a text, a picture, a border or a back colour of its own).
+#include <QDialog>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -20,5 +21,9 @@ bool offeredToAssistiveTechnology(const QWidget* control);
 // the value and is heard as the caption and the value ("amino terminal 12"), and as the caption
 // alone while it is empty, so a reader finds the empty box a sighted student sees.
 void showValue(QLabel* box, const QString& caption, const QString& value);
+
+// The parts Qt puts into a prompt or a notice without a name: its row of buttons, heard by their
+// captions ("OK or Cancel"), and a notice's icon, heard as "information". Call once the dialog is made.
+void nameDialogParts(QDialog* dialog);
 
 }  // namespace ombrelle

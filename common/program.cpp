@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <thread>
 
+#include "assistive.h"
 #include "form.h"
 #include "printer_sink.h"
 
@@ -48,6 +49,7 @@ void Program::tell(const QString& message) {
   }
   QMessageBox box(QMessageBox::Information, QString::fromStdString(name_), message, QMessageBox::Ok,
                   QApplication::activeWindow());
+  nameDialogParts(&box);
   box.exec();
 }
 

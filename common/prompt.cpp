@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "assistive.h"
 #include "program.h"
 
 namespace ombrelle {
@@ -39,13 +40,12 @@ PromptAnswer DialogPrompt::ask(const PromptRequest& request) {
   edit->setAccessibleName(text.simplified());
   edit->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  // Qt reads the buttons' row as a panel of its own: named for what it holds, not heard as nothing.
-  buttons->setAccessibleName("OK or Cancel");
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(label);
   layout->addWidget(edit);
   layout->addWidget(buttons);
+  nameDialogParts(&dialog);
   dialog.adjustSize();
   QPoint at(request.leftTwips / 15, request.topTwips / 15);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

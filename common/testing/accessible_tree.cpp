@@ -1,6 +1,8 @@
 #include "accessible_tree.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QRegularExpression>
 
@@ -13,9 +15,13 @@ QString roleName(QAccessible::Role role) {
   return key ? QString::fromLatin1(key) : QString::number(role);
 }
 
-bool showsItsName(QAccessible::Role role) {
-  return role == QAccessible::PushButton || role == QAccessible::RadioButton || role == QAccessible::CheckBox ||
-         role == QAccessible::StaticText;
+// A name that is the control's own text on screen: a button's caption, a label's text.
+bool showsItsName(const QObject* object, const QString& name) {
+  if (name.isEmpty()) return false;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(object))
+    return QString(button->text()).remove('&') == name;
+  if (const auto* label = qobject_cast<const QLabel*>(object)) return label->text() == name;
+  return false;
 }
 
 void walk(QAccessibleInterface* node, const QString& parentPath, const QString& frameCaption,
@@ -27,7 +33,7 @@ void walk(QAccessibleInterface* node, const QString& parentPath, const QString& 
   const QString path = parentPath.isEmpty() ? step : parentPath + "/" + step;
   const QString name = node->text(QAccessible::Name);
   out.push_back({path, roleName(node->role()), name, node->text(QAccessible::Description), objectName,
-                 showsItsName(node->role()), frameCaption});
+                 showsItsName(object, name), frameCaption});
   const QString caption = node->role() == QAccessible::Grouping ? name : QString();
   for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), path, caption, out);
 }
@@ -52,7 +58,7 @@ QString unnamedReason(const HeardObject& object) {
   if (codeName.match(name).hasMatch()) return "a code name \"" + name + "\"";
   if (fileName.match(name).hasMatch()) return "a file's name \"" + name + "\"";
   if (!object.showsItsName && name == object.objectName) return "its object name \"" + name + "\"";
-  if (!object.frameCaption.trimmed().isEmpty() && name == object.frameCaption.trimmed())
+  if (!object.showsItsName && !object.frameCaption.trimmed().isEmpty() && name == object.frameCaption.trimmed())
     return "the caption of the frame that holds it \"" + name + "\"";
   return {};
 }

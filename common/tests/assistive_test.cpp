@@ -9,17 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "accessible_tree.h"
 #include "assistive.h"
 #include "form.h"
+#include "program.h"
 #include "program_fixture.h"
 #include "prompt.h"
 #include "shapes.h"
-
-// Failures show the texts a reader would hear.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 using namespace ombrelle;
 using ombrelle::testing::HeardObject;
@@ -54,23 +54,23 @@ TEST_F(AssistiveTest, AFrameIsHeardByItsOwnCaptionInsideAnother) {
   QGroupBox* retitled = form->addFrame("Frame3", "", {200, 30, 150, 200}, colour::paleYellow, outer);
   setFrameCaption(retitled, "final");
   ASSERT_TRUE(heard("Frame2"));
-  EXPECT_EQ(heard("Frame2")->name, "initial");
-  EXPECT_EQ(heard("Frame3")->name, "final") << "a caption set at run time is heard";
-  EXPECT_EQ(unnamedReason(*heard("Frame2")), "");
+  EXPECT_EQ(heard("Frame2")->name.toStdString(), "initial");
+  EXPECT_EQ(heard("Frame3")->name.toStdString(), "final") << "a caption set at run time is heard";
+  EXPECT_EQ(unnamedReason(*heard("Frame2")).toStdString(), "");
 }
 
 TEST_F(AssistiveTest, APictureBoxIsHeardByWhatItShowsWithItsTextAsDescription) {
   Canvas* table = form->addCanvas("Picture3", {0, 0, 200, 100});
   table->print({"day", "balance"});
   ASSERT_TRUE(heard("Picture3"));
-  EXPECT_EQ(unnamedReason(*heard("Picture3")), "no name");
+  EXPECT_EQ(unnamedReason(*heard("Picture3")).toStdString(), "no name");
   table->setAccessibleName("daily nitrogen balance table");
-  EXPECT_EQ(heard("Picture3")->name, "daily nitrogen balance table");
+  EXPECT_EQ(heard("Picture3")->name.toStdString(), "daily nitrogen balance table");
   EXPECT_TRUE(heard("Picture3")->description.contains("balance"));
 
   MessagePanel* panel = form->addMessagePanel("Picture4", {0, 200, 300, 40});
   panel->showMessage("Please choose an enzyme");
-  EXPECT_EQ(heard("Picture4")->name, "message");
+  EXPECT_EQ(heard("Picture4")->name.toStdString(), "message");
   EXPECT_TRUE(heard("Picture4")->description.contains("Please choose an enzyme"));
 }
 
@@ -82,9 +82,9 @@ TEST_F(AssistiveTest, DecorationsAreNotOfferedAndNamedShapesArePictures) {
   EXPECT_FALSE(heard("Shape1")) << "a decoration is no child of its form";
   EXPECT_FALSE(heard("Line7"));
   ASSERT_TRUE(heard("Shape52"));
-  EXPECT_EQ(heard("Shape52")->name, "ADP gauge");
-  EXPECT_EQ(heard("Shape52")->role, "Graphic");
-  EXPECT_EQ(heard("Shape52")->description, "rectangle");
+  EXPECT_EQ(heard("Shape52")->name.toStdString(), "ADP gauge");
+  EXPECT_EQ(heard("Shape52")->role.toStdString(), "Graphic");
+  EXPECT_EQ(heard("Shape52")->description.toStdString(), "rectangle");
   QAccessibleInterface* decoration = QAccessible::queryAccessibleInterface(form->findChild<Shape*>("Shape1"));
   EXPECT_TRUE(decoration->state().invisible) << "reached by its events, a decoration says it is not showing";
 }
@@ -95,15 +95,15 @@ TEST_F(AssistiveTest, AnEmptyLabelIsOfferedOnlyWhereItShowsABox) {
   setBorder(box, true);
   EXPECT_FALSE(heard("savenotice")) << "nothing to see, nothing to hear";
   ASSERT_TRUE(heard("Label6"));
-  EXPECT_EQ(unnamedReason(*heard("Label6")), "no name");
+  EXPECT_EQ(unnamedReason(*heard("Label6")).toStdString(), "no name");
   blank->setText("Results saved");
-  EXPECT_EQ(heard("savenotice")->name, "Results saved") << "offered once it shows something";
+  EXPECT_EQ(heard("savenotice")->name.toStdString(), "Results saved") << "offered once it shows something";
 
   showValue(box, "pH", "");
-  EXPECT_EQ(heard("Label6")->name, "pH");
+  EXPECT_EQ(heard("Label6")->name.toStdString(), "pH");
   showValue(box, "pH", "7.0 ");
-  EXPECT_EQ(box->text(), "7.0 ");
-  EXPECT_EQ(heard("Label6")->name, "pH 7.0");
+  EXPECT_EQ(box->text().toStdString(), "7.0 ");
+  EXPECT_EQ(heard("Label6")->name.toStdString(), "pH 7.0");
 }
 
 struct NameCase {
@@ -121,7 +121,7 @@ TEST_P(NameReasons, ReportsWhatAReaderCannotTell) {
   o.objectName = "resbox";
   o.name = GetParam().name;
   o.frameCaption = "Your deduced sequence";
-  EXPECT_EQ(unnamedReason(o), GetParam().reason);
+  EXPECT_EQ(unnamedReason(o).toStdString(), GetParam().reason.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,14 +142,14 @@ TEST_F(AssistiveTest, AControlInAFrameWithoutANameOfItsOwnIsReportedAsTheFrame) 
   QLabel* answer = form->addLabel("Label1", "", {10, 30, 60, 25}, frame);
   setBorder(answer, true);
   ASSERT_TRUE(heard("Label1"));
-  EXPECT_EQ(unnamedReason(*heard("Label1")), "the caption of the frame that holds it \"Your deduced sequence\"");
+  EXPECT_EQ(unnamedReason(*heard("Label1")).toStdString(),
+            "the caption of the frame that holds it \"Your deduced sequence\"");
   showValue(answer, "your answer for amino terminal", "");
-  EXPECT_EQ(unnamedReason(*heard("Label1")), "");
+  EXPECT_EQ(unnamedReason(*heard("Label1")).toStdString(), "");
 }
 
-// The prompt's field is heard by its question, its buttons by their captions, and the row that
-// holds them is no nameless panel.
-TEST_F(AssistiveTest, ThePromptIsHeardByItsQuestion) {
+// What a reader finds in the modal window that `open` shows; the window is then closed.
+std::vector<HeardObject> readModalWindow(const std::function<void()>& open) {
   std::vector<HeardObject> objects;
   QTimer::singleShot(0, [&objects] {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -157,20 +157,41 @@ TEST_F(AssistiveTest, ThePromptIsHeardByItsQuestion) {
     objects = heardObjects(dialog);
     qobject_cast<QDialog*>(dialog)->reject();
   });
-  DialogPrompt prompt;
-  const PromptAnswer answer = prompt.ask({"Please enter your name\rto identify your printout", "Enzyme", "", 0, 0});
+  open();
+  return objects;
+}
+
+std::vector<QString> namesOf(const std::vector<HeardObject>& objects) {
+  std::vector<QString> names;
+  for (const HeardObject& o : objects) names.push_back(o.name);
+  return names;
+}
+
+// The prompt's field is heard by its question, its buttons by their captions, and the row that
+// holds them is no nameless panel.
+TEST_F(AssistiveTest, ThePromptIsHeardByItsQuestion) {
+  PromptAnswer answer;
+  const std::vector<HeardObject> objects = readModalWindow([&answer] {
+    answer = DialogPrompt().ask({"Please enter your name\rto identify your printout", "Enzyme", "", 0, 0});
+  });
   EXPECT_TRUE(answer.cancelled);
   ASSERT_FALSE(objects.empty()) << "the prompt did not show";
-  std::vector<QString> names;
-  for (const HeardObject& o : objects) {
-    EXPECT_EQ(unnamedReason(o), "") << o.path.toStdString();
-    names.push_back(o.name);
-    if (o.objectName == "promptText") {
-      EXPECT_EQ(o.name, "Please enter your name to identify your printout");
-    }
-  }
-  EXPECT_NE(std::find(names.begin(), names.end(), "OK"), names.end());
-  EXPECT_NE(std::find(names.begin(), names.end(), "Cancel"), names.end());
+  for (const HeardObject& o : objects) EXPECT_EQ(unnamedReason(o).toStdString(), "") << o.path.toStdString();
+  const std::vector<QString> names = namesOf(objects);
+  for (const char* name : {"Please enter your name to identify your printout", "OK", "Cancel", "OK or Cancel"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// A notice is heard by its text, its icon and its button, nothing in it without a name.
+TEST_F(AssistiveTest, ANoticeIsHeardWholeByName) {
+  Program::get().setTellHandler(nullptr);
+  const std::vector<HeardObject> objects =
+      readModalWindow([] { Program::get().tell("Your printout was saved as the PDF file /tmp/x.pdf"); });
+  ASSERT_FALSE(objects.empty()) << "the notice did not show";
+  for (const HeardObject& o : objects) EXPECT_EQ(unnamedReason(o).toStdString(), "") << o.path.toStdString();
+  const std::vector<QString> names = namesOf(objects);
+  for (const char* name : {"information", "OK"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 }  // namespace
