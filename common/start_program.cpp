@@ -12,10 +12,12 @@ namespace ombrelle {
 void StartedProgram::deleteEveryWindow() {
   if (!qApp) return;
   // A window made with a parent goes with that parent: hold them all by guarded pointers, so none
-  // is deleted twice.
+  // is deleted twice. Every window but the desktop widget: that one is the application's own, made
+  // behind the scenes (when a prompt opens while the pointer rests on a control with a cursor of its
+  // own, such as a text box) and deleted by the application's destructor, so deleting it here too
+  // would delete it twice.
   std::vector<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::allWidgets())
-    if (w->isWindow()) windows.emplace_back(w);
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
   for (const QPointer<QWidget>& w : windows)
     if (w && !w->parentWidget()) delete w.data();
   for (const QPointer<QWidget>& w : windows)
