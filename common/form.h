@@ -42,8 +42,9 @@ inline QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xF
 
 // An option button with the designs' semantics: a user's click selects it and runs its Click
 // handler; selecting it by the arrow keys or by an accessible action runs Click once, as a click
-// does; select() from code runs the handler only when the option was not selected already;
-// clear() leaves it unselected and runs nothing.
+// does (an accessible action returns first, and the click follows from the event loop); select()
+// from code runs the handler only when the option was not selected already; clear() leaves it
+// unselected and runs nothing.
 class OptionButton : public QRadioButton {
   Q_OBJECT
  public:

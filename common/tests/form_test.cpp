@@ -9,6 +9,7 @@
 
 #include "form.h"
 #include "program_fixture.h"
+#include "prompt.h"
 
 using namespace ombrelle;
 using ombrelle::testing::ProgramFixture;
@@ -191,7 +192,10 @@ TEST_P(OptionSelection, RunsClickAsAUserChoiceDoes) {
     case Way::CodeWhenClear:
     case Way::CodeWhenSelected: second->select(); break;
   }
-  if (c.way == Way::AccessiblePress) QTest::qWait(200);  // it clicks after a short animation
+  if (c.way == Way::AccessibleToggle || c.way == Way::AccessiblePress) {
+    EXPECT_EQ(secondClicks, 0);  // the action has returned; its click follows from the event loop
+    QCoreApplication::processEvents();
+  }
   EXPECT_TRUE(second->value());
   EXPECT_FALSE(first->value());
   EXPECT_EQ(secondClicks, c.clicks);
@@ -211,6 +215,70 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"AccessibleToggleInANestedFrame", Way::AccessibleToggle, true, 1},
                       SelectionCase{"MouseClickInANestedFrame", Way::MouseClick, true, 1}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+// A screen reader's action on a control whose Click opens a prompt: the action returns before the
+// Click runs, so the screen reader never waits on the prompt for its reply, and the Click runs
+// once, after it, from the event loop.
+struct ActionCase {
+  const char* name;
+  bool option;  // an option button, else a command button
+  bool selected;  // the option is selected already
+  QString action;
+};
+
+class AccessibleAction : public ProgramFixture, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(AccessibleAction, ReturnsBeforeTheClickThatRunsOnceAfterIt) {
+  const ActionCase& c = GetParam();
+  auto* form = new Form("f", "Ombrelle: Test");
+  int clicks = 0;
+  auto click = [&] {
+    ++clicks;
+    inputBox("pH of incubation?", "", "7", 0, 0);
+  };
+  QAbstractButton* control = nullptr;
+  if (c.option) {
+    OptionButton* option = form->addOption("Option1", "pH of incubation", {8, 20, 160, 24});
+    option->onClick = click;
+    if (c.selected) option->showSelected();
+    control = option;
+  } else {
+    QPushButton* button = form->addButton("Command1", "use these values", {8, 60, 160, 25});
+    QObject::connect(button, &QPushButton::clicked, click);
+    control = button;
+  }
+  form->showForm();
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+  ASSERT_TRUE(access && access->actionInterface());
+  access->actionInterface()->doAction(c.action);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(prompt->asked().empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(prompt->asked().size(), 1u);
+  EXPECT_EQ(control->isChecked(), c.option);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AccessibleAction,
+    ::testing::Values(ActionCase{"OptionToggle", true, false, QAccessibleActionInterface::toggleAction()},
+                      ActionCase{"OptionPress", true, false, QAccessibleActionInterface::pressAction()},
+                      ActionCase{"SelectedOptionToggle", true, true, QAccessibleActionInterface::toggleAction()},
+                      ActionCase{"ButtonPress", false, false, QAccessibleActionInterface::pressAction()}),
+    [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, AnAccessibleActionOnAnOptionThatGoesBeforeItsClickRunsNothing) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPointer<OptionButton> option = form->addOption("Option1", "pH of incubation", {8, 20, 160, 24});
+  int clicks = 0;
+  option->onClick = [&] { ++clicks; };
+  QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
+      QAccessibleActionInterface::toggleAction());
+  delete option.data();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+}
 
 TEST_F(FormTest, AnArrowKeySelectsTheOptionItReachesWhenNoneIsSelectedYet) {
   auto* form = new Form("f", "Ombrelle: Test");
