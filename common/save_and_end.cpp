@@ -83,7 +83,9 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     printed = print(lines, name.text, *sink);
   }
   const std::string destination = sink->destination();
-  if (!printed) {
+  if (!printed && !file.hasPath()) {
+    program.tell(QString::fromUtf8(kNothingSavedNorPrinted));
+  } else if (!printed) {
     program.tell(QString("The printout could not be made. Your results are still in %1")
                      .arg(QString::fromStdString(file.path())));
   } else if (!destination.empty()) {

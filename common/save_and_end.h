@@ -31,6 +31,11 @@ QString noticeCaption(const std::vector<std::string>& lines);
 // What the student is told when an experiment's results cannot be saved.
 inline constexpr const char* kCannotSave = "These results could not be saved: the results file cannot be written.";
 
+// What the student is told when the printout could not be made in a run that had no results file.
+inline constexpr const char* kNothingSavedNorPrinted =
+    "Nothing could be saved in this run, as no folder would take the results file, and the printout could not be "
+    "made.";
+
 // The save button's Click: appends the experiment's lines to the results file and hides the
 // button, so that each experiment is saved once. When the lines cannot be written (no results
 // file in this run, a closed file, a failed write) the button stays for another try and `report`

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "printer_sink.h"
@@ -72,6 +74,53 @@ TEST_F(PrintAndEnd, ThePdfNoticeSaysWhereAndWhy) {
     Program::get().setEndHandler([this] { ended = true; });
   }
 }
+
+// What the student is told when the printout or the results file fails: always what is true, and
+// never a path that is not there.
+enum class Fault { PrintoutFails, NoResultsFileAndPrintoutFails, ResultsFileUnreadable };
+struct NoticeCase {
+  const char* name;
+  Fault fault;
+};
+
+class PrintAndEndNotice : public PrintAndEnd, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
+  const Fault fault = GetParam().fault;
+  const char* oldHome = std::getenv("HOME");
+  const std::string home = oldHome ? oldHome : "";
+  if (fault == Fault::NoResultsFileAndPrintoutFails) {
+    // TEMP and HOME both name a file: no folder takes the results file.
+    const std::string blocker = temp + "/not-a-folder";
+    std::fclose(std::fopen(blocker.c_str(), "w"));
+    setenv("TEMP", blocker.c_str(), 1);
+    setenv("HOME", blocker.c_str(), 1);
+  }
+  ResultsFile& file = Program::get().resultsFile();
+  ASSERT_EQ(file.open(), fault != Fault::NoResultsFileAndPrintoutFails);
+  const std::string path = file.path();
+  if (fault == Fault::ResultsFileUnreadable) std::filesystem::remove(path);
+  QString notice;
+  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  printAndEnd(style(), [](const std::vector<std::string>&, const std::string&, PageSink&) { return false; });
+  if (oldHome) setenv("HOME", home.c_str(), 1);
+  else unsetenv("HOME");
+  const std::string expected =
+      fault == Fault::PrintoutFails ? "The printout could not be made. Your results are still in " + path
+      : fault == Fault::ResultsFileUnreadable
+          ? "The results file " + path + " could not be read, so nothing was printed."
+          : "Nothing could be saved in this run, as no folder would take the results file, and the printout could "
+            "not be made.";
+  EXPECT_EQ(notice.toStdString(), expected);
+  EXPECT_TRUE(ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PrintAndEndNotice,
+                         ::testing::Values(NoticeCase{"PrintoutFails", Fault::PrintoutFails},
+                                           NoticeCase{"NoResultsFileAndPrintoutFails",
+                                                      Fault::NoResultsFileAndPrintoutFails},
+                                           NoticeCase{"ResultsFileUnreadable", Fault::ResultsFileUnreadable}),
+                         [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {
   EXPECT_EQ(wrapLine(std::string(200, 'x'), 96, 1),
