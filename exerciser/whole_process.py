@@ -13,6 +13,7 @@ Exit status: 0 when every episode held, 1 when one failed, 77 when a tool it nee
 (Xvfb, dbus-daemon, at-spi2-core, python3-dbus, python3-xlib: setup.sh installs them).
 """
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -22,16 +23,22 @@ import time
 
 STEP_WAIT = 15.0  # seconds a control may take to appear (sanitizer builds start slowly)
 EXIT_WAIT = 15.0  # seconds the process may take to end after its ending
-CLOSE_AGAIN = 2.0  # seconds after which an unanswered close box is clicked again
+ACTION_REPLY = 5.0  # seconds an accessible action may take to return (its Click runs after it)
+CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end the program
 
 
 # --- The episodes -----------------------------------------------------------------------------
-# A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window]) an
-# option button; ("answer", text or None) the input prompt: text typed in its field (None keeps the
-# default), then OK; ("notice",) OK on a notice; ("close", window) the window's close box (None: the
-# window in front); ("saved",) waits until the results file holds what was saved; ("gone", caption)
-# waits until no control of that caption shows (a run under way hides its button). Windows are named
-# by their captions. The last step ends the program.
+# A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window[, frame]])
+# an option button (in the frame of that caption where several frames offer the caption); ("answer",
+# text or None[, "click"]) the input prompt: a mouse click into its field when asked, text typed in
+# its field (None keeps the default), then OK; ("notice",) OK on a notice; ("close", window) the
+# window's close box (None: the window in front); ("saved",) waits until the results file holds what
+# was saved; ("gone", caption) waits until no control of that caption shows (a run under way hides
+# its button); ("shown", caption) waits until a control of that caption shows; ("click text"[,
+# "wait"]) a mouse click into every text box the program's windows show (once one shows), as a
+# student clicks into a box to read it; ("close soon", window, seconds) the window's close box at a
+# random moment within that many seconds. Windows are named by their captions. The last step ends
+# the program. An episode named in REPEATS runs that many times, each time in a fresh process.
 
 ENZYME_START = "Ombrelle: Enzyme Assay."
 ENZYME_MAIN = "Ombrelle:  Enzyme Assay."
@@ -62,6 +69,14 @@ BRENNICK_SET_UP = [("press", "Set  incubation conditions"), ("choose", "malate")
 # The trace runs for eight seconds; the end button comes back when it is drawn.
 BRENNICK_RUN = BRENNICK_SET_UP + [("press", "Perform the incubation"), ("press", "Save these results to print"),
                                   ("saved",), ("press", "end")]
+# Malate with ADP, no inhibitor and no dinitrophenol, the trace drawn, then a click into each text
+# box over it (the trace's labels) before the results are saved and the program ends.
+BRENNICK_PLAIN_TRACE = [("press", "Set  incubation conditions"), ("choose", "malate"), ("choose", "500 nmol"),
+                        ("choose", "none", None, "Inhibitor"), ("choose", "none", None, "Dinitrophenol"),
+                        ("press", "Perform the incubation"), ("shown", "Save these results to print"),
+                        ("click text",)]
+BRENNICK_PLAIN_RUN = BRENNICK_PLAIN_TRACE + [("press", "Save these results to print"), ("saved",),
+                                             ("press", "end"), ("click text",)]
 
 MUTATE = "Ombrelle: Mutations in an exon."
 CAVOLDE = "Ombrelle: Enzyme purification."
@@ -75,24 +90,25 @@ EPISODES = {
     "Enzyme": {
         "end-start-form": [("press", "END", ENZYME_START)],
         "closebox-start-form": [("close", ENZYME_START)],
+        "closebox-at-random-moments": [("close soon", ENZYME_START, 2.0)],
         "end-without-printing": ENZYME_TO_MAIN + [("press", "END", ENZYME_MAIN),
                                                   ("press", "End without printing the results")],
         "closebox-main-form": ENZYME_EXPERIMENT + [("close", ENZYME_MAIN)],
         "print-and-end": ENZYME_EXPERIMENT + [("press", "END", ENZYME_MAIN),
                                               ("press", "Print the saved results and end"),
-                                              ("answer", "A Student"), ("notice",)],
+                                              ("answer", "A Student", "click"), ("notice",)],
     },
     "Urea": {
         "end-without-printing": [("press", "END"), ("press", "End without printing")],
         "closebox": UREA_EXPERIMENT + [("close", UREA_FORM)],
         "print-and-end": UREA_EXPERIMENT + [("press", "END"), ("press", "Print the results and end"),
-                                            ("answer", "A Student"), ("notice",)],
+                                            ("answer", "A Student", "click"), ("notice",)],
     },
     "Quorvel": {
         "closebox-start-form": [("close", QUORVEL)],
         "end-without-printing": QUORVEL_WEEK + [("press", "End without printing")],
         "closebox-study-form": QUORVEL_WEEK + [("close", QUORVEL)],
-        "print-and-end": QUORVEL_WEEK + [("press", "Print the results and end"), ("answer", "A Student"),
+        "print-and-end": QUORVEL_WEEK + [("press", "Print the results and end"), ("answer", "A Student", "click"),
                                          ("notice",)],
     },
     "Sidrane": {
@@ -106,7 +122,7 @@ EPISODES = {
         "closebox-start-form": [("close", MONDRIT)],
         "closebox-screening": MONDRIT_SCREENING + [("close", None)],
         "print-and-end": MONDRIT_SCREENING + [("press", "Save these results to print"), ("saved",),
-                                              ("press", "Print the results and end"), ("answer", "A Student"),
+                                              ("press", "Print the results and end"), ("answer", "A Student", "click"),
                                               ("notice",)],
     },
     "Brennick": {
@@ -116,6 +132,12 @@ EPISODES = {
         "end-without-printing": BRENNICK_RUN + [("press", "end without printing the results")],
         "print-and-end": BRENNICK_RUN + [("press", "print the results and end"), ("answer", "A Student"),
                                          ("notice",)],
+        "clicked-text-print-and-end": BRENNICK_PLAIN_RUN + [("press", "print the results and end"),
+                                                            ("answer", "A Student", "click"), ("notice",)],
+        "clicked-text-end-without-printing": BRENNICK_PLAIN_RUN + [("press", "end without printing the results")],
+        "clicked-text-closebox": BRENNICK_PLAIN_TRACE + [("close", BRENNICK)],
+        "clicked-text-closebox-during-the-trace": BRENNICK_SET_UP + [("press", "Perform the incubation"),
+                                                                     ("click text", "wait"), ("close", BRENNICK)],
     },
     "mutate": {
         "end": [("press", "End")],
@@ -140,10 +162,16 @@ EPISODES = {
     "Tarnwell": {
         "end": [("press", "end")],
         "closebox": [("close", TARNWELL)],
+        "closebox-at-random-moments": [("close soon", TARNWELL, 2.0)],
         "end-during-the-animation": [("press", "normal"), ("press", "end")],
         "closebox-during-the-animation": [("press", "normal"), ("gone", "normal"), ("close", TARNWELL)],
     },
 }
+
+
+# A close request sent at a random moment within two seconds of the first window, each time to a
+# freshly started program, with no second request: every one must end the program.
+REPEATS = {("Tarnwell", "closebox-at-random-moments"): 12, ("Enzyme", "closebox-at-random-moments"): 12}
 
 
 # --- The accessibility bus --------------------------------------------------------------------
@@ -196,33 +224,44 @@ class Accessibility:
     def windows(self):
         return [w for w in self.children(self.app) if self.role(w) in ROLES["window"] and self.usable(w)]
 
-    def search(self, roles, caption=None, window=None):
-        """Usable controls of these roles (with this caption, blanks aside) in showing windows."""
+    def search(self, roles, caption=None, window=None, frame=None):
+        """Usable controls of these roles (with this caption, blanks aside) in showing windows (in
+        the frame of that caption)."""
         found = []
 
-        def walk(node):
+        def walk(node, in_frame):
             try:
                 role = self.role(node)
                 if not self.usable(node):
                     return
-                if role in roles and (caption is None or self.name(node).strip() == caption):
+                if role in roles and in_frame and (caption is None or self.name(node).strip() == caption):
                     found.append(node)
+                in_frame = in_frame or self.name(node).strip() == frame
                 for child in self.children(node):
-                    walk(child)
+                    walk(child, in_frame)
             except self.dbus.DBusException:
                 pass  # a control that went while it was being read
 
         for w in self.windows():
             if window is None or self.name(w).strip() == window:
-                walk(w)
+                walk(w, frame is None)
         return found
+
+    def extents(self, node):
+        """The control's place on the screen: x, y, width, height."""
+        return [int(v) for v in self.obj(node).GetExtents(0, dbus_interface="org.a11y.atspi.Component")]
 
     def act(self, node, action_names):
         actions = [str(a[0]) for a in self.obj(node).GetActions(dbus_interface="org.a11y.atspi.Action")]
         for i, a in enumerate(actions):
             if a in action_names:
-                # The handler may open a prompt and wait in it: the call is not waited for.
-                self.obj(node).DoAction(i, dbus_interface="org.a11y.atspi.Action", ignore_reply=True)
+                # The action returns at once, before the Click it causes, which may open a prompt:
+                # a screen reader waits for this reply.
+                try:
+                    self.obj(node).DoAction(i, dbus_interface="org.a11y.atspi.Action", timeout=ACTION_REPLY)
+                except self.dbus.DBusException as e:
+                    raise Failure(f"the action {a} on \"{self.name(node)}\" did not return within "
+                                  f"{ACTION_REPLY:.0f} s ({e.get_dbus_name()})") from None
                 return
         raise Failure(f"no action {action_names} among {actions}")
 
@@ -283,10 +322,40 @@ def close_box(display_name, caption):
             return False
         event = protocol.event.ClientMessage(window=targets[-1], client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         targets[-1].send_event(event, event_mask=X.NoEventMask)
-        d.flush()
+        # Wait until the server has handled the request before hanging up: a server that finds a
+        # client gone drops what it has not read from it yet, and the message never arrives.
+        d.sync()
         return True
     finally:
         d.close()
+
+
+# --- The mouse --------------------------------------------------------------------------------
+def click_at(display_name, x, y):
+    """A left click at this point of the screen, as the X server's test extension makes it."""
+    from Xlib import X, display as xdisplay
+    from Xlib.ext import xtest
+    d = xdisplay.Display(display_name)
+    try:
+        xtest.fake_input(d, X.MotionNotify, x=x, y=y)
+        d.sync()
+        xtest.fake_input(d, X.ButtonPress, 1)
+        d.sync()
+        time.sleep(0.02)
+        xtest.fake_input(d, X.ButtonRelease, 1)
+        d.sync()
+    finally:
+        d.close()
+
+
+def click_text_boxes(at, display_name, window=None):
+    """A click into each text box showing (a little in from its left edge); returns how many."""
+    boxes = at.search(ROLES["text"], None, window)
+    for box in boxes:
+        x, y, width, height = at.extents(box)
+        click_at(display_name, x + min(8, max(width // 2, 0)), y + max(height // 2, 0))
+        time.sleep(0.1)
+    return len(boxes)
 
 
 # --- One episode ------------------------------------------------------------------------------
@@ -342,8 +411,9 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def run_episode(session, program, executable, episode):
-    """Runs one episode; returns remarks that are no failure."""
+def run_episode(session, program, executable, episode, moments, answers):
+    """Runs one episode; returns remarks that are no failure. moments: the generator of the random
+    moments of its close requests; answers gets (moment, seconds to the end) for each of them."""
     steps = EPISODES[program][episode]
     notes = []
     work = tempfile.mkdtemp(dir=session.folder, prefix=episode + "-")
@@ -364,14 +434,19 @@ def run_episode(session, program, executable, episode):
             where = f"step {number} {step}"
             if kind in ("press", "choose"):
                 window = step[2] if len(step) > 2 else None
-                node = wait_for(f"the control \"{step[1]}\"" + (f" in \"{window}\"" if window else ""),
-                                lambda: at.search(ROLES[kind], step[1], window), process)
+                frame = step[3] if len(step) > 3 else None
+                node = wait_for(f"the control \"{step[1]}\"" + (f" in \"{window}\"" if window else "") +
+                                (f" in the frame \"{frame}\"" if frame else ""),
+                                lambda: at.search(ROLES[kind], step[1], window, frame), process)
                 if len(node) > 1:
                     raise Failure(f"{where}: {len(node)} showing controls are captioned \"{step[1]}\"")
                 at.act(node[0], {"Press"} if kind == "press" else {"Toggle", "Press"})
             elif kind == "answer":
                 dialog = wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"],
                                   process)[-1]
+                if len(step) > 2 and step[2] == "click":
+                    if not click_text_boxes(at, session.display, at.name(dialog).strip()):
+                        raise Failure(f"{where}: the prompt has no text field to click")
                 if step[1] is not None:
                     field = at.search(ROLES["text"], None, at.name(dialog).strip())
                     if not field:
@@ -395,6 +470,24 @@ def run_episode(session, program, executable, episode):
                          lambda: os.path.exists(results) and os.path.getsize(results) > 0, process)
             elif kind == "close":
                 wait_for(f"the window \"{step[1] or 'in front'}\"", lambda: close_box(session.display, step[1]), process)
+            elif kind == "close soon":
+                delay = moments.uniform(0, step[2])
+                time.sleep(delay)
+                wait_for(f"the window \"{step[1]}\"", lambda: close_box(session.display, step[1]), process)
+                closed_at = time.monotonic()
+                try:
+                    process.wait(timeout=CLOSE_ANSWER)
+                except subprocess.TimeoutExpired:
+                    raise Failure(f"a close request {delay:.2f} s after the window came up did not end the program "
+                                  f"within {CLOSE_ANSWER:.0f} s") from None
+                answers.append((delay, time.monotonic() - closed_at))
+            elif kind == "shown":
+                wait_for(f"\"{step[1]}\" to show", lambda: at.search(ROLES["press"] | ROLES["choose"], step[1]),
+                         process)
+            elif kind == "click text":
+                if len(step) > 1 and step[1] == "wait":
+                    wait_for("a text box", lambda: at.search(ROLES["text"]), process)
+                click_text_boxes(at, session.display)
             elif kind == "gone":
                 wait_for(f"\"{step[1]}\" to go", lambda: not at.search(ROLES["press"] | ROLES["choose"], step[1]),
                          process)
@@ -402,20 +495,6 @@ def run_episode(session, program, executable, episode):
                 raise Failure(f"{where}: no such step")
             if number < len(steps):
                 time.sleep(0.05)
-        if steps[-1][0] == "close":
-            # Now and then Qt's X connection misses a close message (an empty Qt window misses one
-            # too, more often on a loaded machine); the student clicks the close box again.
-            clicks = 1
-            deadline = time.monotonic() + EXIT_WAIT
-            while time.monotonic() < deadline:
-                try:
-                    process.wait(timeout=CLOSE_AGAIN)
-                    break
-                except subprocess.TimeoutExpired:
-                    close_box(session.display, steps[-1][1])
-                    clicks += 1
-            if clicks > 1:
-                notes.append(f"the close box was clicked {clicks} times")
         try:
             process.wait(timeout=EXIT_WAIT)
         except subprocess.TimeoutExpired:
@@ -518,13 +597,29 @@ def main(argv):
     if missing:
         print("whole_process: skipped, missing " + ", ".join(missing), file=sys.stderr)
         return 77
+    # The random moments of the close requests: a seed from the clock unless one is given, printed
+    # with a failure so that its moments come again (WHOLE_PROCESS_SEED=N).
+    seed = int(os.environ.get("WHOLE_PROCESS_SEED") or time.time_ns() % 1000000)
+    moments = random.Random(seed)
     session = Session()
     failed = 0
     try:
         for name in chosen:
             start = time.monotonic()
+            runs = REPEATS.get((program, name), 1)
             try:
-                notes = run_episode(session, program, executable, name)
+                notes, answers = [], []
+                for run in range(1, runs + 1):
+                    try:
+                        notes += run_episode(session, program, executable, name, moments, answers)
+                    except Failure as e:
+                        if runs == 1:
+                            raise
+                        raise Failure(f"run {run} of {runs} (WHOLE_PROCESS_SEED={seed}): {e}") from None
+                if answers:
+                    notes.append(f"{len(answers)} of {len(answers)} close requests, "
+                                 f"{min(a[0] for a in answers):.2f} s to {max(a[0] for a in answers):.2f} s after the "
+                                 f"window came up, each ended it (the slowest in {max(a[1] for a in answers):.2f} s)")
                 print(f"{program} {name}: exited 0 ({time.monotonic() - start:.1f} s)" +
                       "".join(f"; {n}" for n in notes), flush=True)
             except Failure as e:
