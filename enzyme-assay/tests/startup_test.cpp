@@ -133,6 +133,7 @@ TEST_F(EnzymeStartup, AnAccessibleToggleChoosesTheEnzyme) {
   QAccessibleInterface* option = QAccessible::queryAccessibleInterface(form->Option[4]);
   ASSERT_NE(option, nullptr);
   option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QCoreApplication::processEvents();  // the click follows the action from the event loop
   EXPECT_EQ(state.enzymeNumber, 4);
   form->Command2->click();
   EXPECT_NE(form->mainForm(), nullptr);
