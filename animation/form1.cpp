@@ -144,6 +144,7 @@ void Form1::buildButtons() {
     commands_[n] = b;
   }
   Command1 = commands_[1];
+  ombrelle::markEnding({Command1});
   Command2 = commands_[2];
   Command3 = commands_[3];
   Command4 = commands_[4];
@@ -183,21 +184,6 @@ void Form1::buildTimers() {
 }
 
 void Form1::showScene() {
-  // A button that hides itself under the keyboard's focus hands it to the first button the column
-  // now shows (the end button last), never straight to "end".
-  QPushButton* focused = nullptr;
-  for (int n = 1; n <= 6; ++n)
-    if (focusWidget() == commands_[n] && !scene_.commandShown[n]) focused = commands_[n];
-  for (int n = 1; n <= 6; ++n)
-    if (scene_.commandShown[n] && !shown_.commandShown[n]) commands_[n]->show();
-  if (focused) {
-    for (int n : {2, 3, 4, 5, 6, 1}) {
-      if (scene_.commandShown[n]) {
-        commands_[n]->setFocus(Qt::TabFocusReason);
-        break;
-      }
-    }
-  }
   auto show = [](QWidget* control, bool now, bool before) {
     if (now != before) control->setVisible(now);
   };

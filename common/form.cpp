@@ -204,6 +204,7 @@ Form::Form(const QString& name, const QString& caption) {
   p.setColor(QPalette::Window, colour::white);
   setPalette(p);
   setAutoFillBackground(true);
+  manageKeyboardFocus(this);
 }
 
 Form::Form(const QString& name, const Furniture& furniture, const QString& logoName,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "keyboard_focus.h"
 
 namespace ombrelle {
 

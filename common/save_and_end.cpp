@@ -34,6 +34,7 @@ bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
 }
 
 void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton) {
+  markEnding({printAndEndButton, endWithoutPrintingButton});
   printAndEndButton->show();
   endWithoutPrintingButton->show();
 }
@@ -60,8 +61,11 @@ void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> end
 }
 
 void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initializer_list<QWidget*> endingButtons) {
-  for (QWidget* button : endingButtons)
-    if (button) button->hide();
+  for (QWidget* button : endingButtons) {
+    if (!button) continue;
+    markEnding({button});
+    button->hide();
+  }
   Program& program = Program::get();
   ResultsFile& file = program.resultsFile();
   file.close();

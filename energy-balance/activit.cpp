@@ -257,6 +257,7 @@ Activit::Activit(QuorvelState& state)
   ombrelle::setTextColor(savenotice, colour::red);
   yesprint = addButton("yesprint", "Print the results and end", {784, 664, 233, 25});
   endit = addButton("endit", "End without printing", {784, 696, 233, 25});
+  ombrelle::markEnding({yesprint, endit});
   for (QWidget* w : std::initializer_list<QWidget*>{goactivity, diary, calculator, diet, treadmill, printit})
     w->hide();
   connect(printit, &QPushButton::clicked, this, &Activit::printit_Click);
@@ -264,6 +265,8 @@ Activit::Activit(QuorvelState& state)
   connect(treadmill, &QPushButton::clicked, this, &Activit::treadmill_Click);
   connect(yesprint, &QPushButton::clicked, this, &Activit::yesprint_Click);
   connect(endit, &QPushButton::clicked, this, &Activit::endit_Click);
+  // The diary is kept by entering the times, from the first activity that takes one.
+  ombrelle::setFirstFocus(this, tim[1]);
 }
 
 void Activit::Form_Load() {

@@ -106,6 +106,7 @@ exercise::exercise(QuorvelState& state)
   ombrelle::setTextColor(savenotice, colour::red);
   yesprint = addButton("yesprint", "Print the results and end", {792, 664, 225, 25});
   endit = addButton("endit", "End without printing", {792, 696, 225, 25});
+  ombrelle::markEnding({yesprint, endit});
   printit->hide();
   another->hide();
   connect(another, &QPushButton::clicked, this, &exercise::another_Click);

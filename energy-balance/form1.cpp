@@ -34,6 +34,7 @@ Form1::Form1(QuorvelState& state)
   goactivity->hide();
   yesprint = addButton("yesprint", "Print the results and end", {784, 680, 225, 25});
   endit = addButton("endit", "End without printing", {784, 712, 225, 25});
+  ombrelle::markEnding({yesprint, endit});
 
   connect(energyOK, &QPushButton::clicked, this, &Form1::energyOK_Click);
   connect(goactivity, &QPushButton::clicked, this, &Form1::goactivity_Click);

@@ -98,6 +98,7 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
   ombrelle::setTextColor(savenotice, colour::red);
   yesprint = addButton("yesprint", "Print the results and end", {784, 664, 233, 25});
   endit = addButton("endit", "End without printing", {784, 696, 233, 25});
+  ombrelle::markEnding({yesprint, endit});
   for (QWidget* w : std::initializer_list<QWidget*>{diet, anotherweek, newexpt, printit}) w->hide();
   connect(anotherweek, &QPushButton::clicked, this, &varyen::anotherweek_Click);
   connect(newexpt, &QPushButton::clicked, this, &varyen::newexpt_Click);

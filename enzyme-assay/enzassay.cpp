@@ -166,6 +166,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   ombrelle::setFontOf(Command1, "Arial", 9.75, true);
   yesprint = addColumnButton("yesprint", "Print the saved results and end", 664);
   noprint = addColumnButton("noprint", "End without printing the results", 696);
+  ombrelle::markEnding({Command1, yesprint, noprint});
   yesprint->hide();
   noprint->hide();
   connect(Command1, &QPushButton::clicked, this, &enzassay::Command1_Click);

@@ -21,6 +21,7 @@ enzyme1::enzyme1(State& state) : Form("enzyme1", furniture(), "Picture1", {"Labe
   connect(Command2, &QPushButton::clicked, this, &enzyme1::Command2_Click);
 
   quitbutton = addColumnButton("quitbutton", "END ", 696);
+  ombrelle::markEnding({quitbutton});
   connect(quitbutton, &QPushButton::clicked, this, &enzyme1::quitbutton_Click);
 
   Label6 = addLabel("Label6", "", {64, 448, 689, 145});

@@ -65,6 +65,7 @@ ExperimentForm::ExperimentForm(const FormNames& names, Experiment own, State& st
   connect(quitbutton, &QPushButton::clicked, this, &ExperimentForm::quitbutton_Click);
   yesprint = columnButton(*this, "yesprint", "Print the results and end", column::kPrint);
   connect(yesprint, &QPushButton::clicked, this, &ExperimentForm::yesprint_Click);
+  ombrelle::markEnding({quitbutton, yesprint});
   saveMessage = addMessagePanel("saveMessage", QRect(712, 596, 300, 64));
 }
 

@@ -21,6 +21,7 @@ mondrit1::mondrit1(State& state) : Form("mondrit1", furniture(), "Picture1", {"L
   characterise = columnButton(*this, "characterise", "Characterise the antisera", column::kCharacterise);
   Command1 = columnButton(*this, "Command1", "Determine oestradiol in samples", column::kAssay);
   quitbutton = columnButton(*this, "quitbutton", "END without printing the results", column::kQuit);
+  ombrelle::markEnding({quitbutton});
   connect(screen, &QPushButton::clicked, this, &mondrit1::screen_Click);
   connect(specificity, &QPushButton::clicked, this, &mondrit1::specificity_Click);
   connect(characterise, &QPushButton::clicked, this, &mondrit1::characterise_Click);

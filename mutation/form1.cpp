@@ -51,6 +51,7 @@ Form1::Form1(State& state, const Edition& edition)
   mutate->hide();
   connect(mutate, &QPushButton::clicked, this, &Form1::mutate_Click);
   end = addButton("end", "End", kEndButton);
+  ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &Form1::end_Click);
 
   // Below the design area: the student never sees the trace.

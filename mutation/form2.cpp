@@ -85,6 +85,7 @@ Form2::Form2(State& state, const Edition& edition)
   connect(blot, &QPushButton::clicked, this, &Form2::blot_Click);
   blot->setFocus();  // the plate's first step, rather than the first colony
   end = addButton("end", "End", kEndButton);
+  ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &Form2::end_Click);
 }
 

@@ -69,6 +69,7 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
   mutate->hide();
   connect(mutate, &QPushButton::clicked, this, &form3::mutate_Click);
   end = addButton("end", "End", kEndButton);
+  ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &form3::end_Click);
 }
 

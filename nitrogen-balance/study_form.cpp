@@ -87,6 +87,7 @@ StudyForm::StudyForm(SidraneState& state, const QString& name, blocks::Study stu
   ombrelle::setTextColor(savenotice, colour::red);
   Command7 = addColumnButton("Command7", "Print the results and end", 672);
   Command1 = addColumnButton("Command1", "End without printing", 704);
+  ombrelle::markEnding({Command7, Command1});
   Command4->hide();
   for (QPushButton* b : endOfExperimentButtons()) b->hide();
 
@@ -164,6 +165,8 @@ bool StudyForm::runWeek(const balance::WeekChoice& choice, QWidget* choiceFrame,
   } else {
     for (QPushButton* b : endOfExperimentButtons()) b->show();
     Command4->hide();
+    // The keyboard goes on to saving the finished experiment, which loses nothing.
+    printit->setFocus();
   }
   return true;
 }

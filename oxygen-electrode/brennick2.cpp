@@ -163,6 +163,7 @@ brennick2::brennick2(State& state)
   Command2 = addColumnButton("Command2", "end", 568);
   yesprint = addColumnButton("yesprint", "print the results and end", 600);
   noprint = addColumnButton("noprint", "end without printing the results", 632);
+  ombrelle::markEnding({Command2, yesprint, noprint});
 
   Label7 = addLabel("Label7", "", twips(240, 10080, 14895, 735));
   ombrelle::setTextColor(Label7, colour::black);

@@ -31,6 +31,7 @@ void PeptideForm::addNavigation(const Column& column) {
   add(checkseq, "checkseq", "Check your sequence", column.checkseq, &PeptideForm::checkseq_Click);
   add(quitbutton, "quitbutton", "END", 688, &PeptideForm::quitbutton_Click);
   quitbutton->show();
+  ombrelle::markEnding({quitbutton});
   if (amino) ombrelle::setFontOf(amino, "Arial", 9.75, true);
   if (checkseq) ombrelle::setFontOf(checkseq, "Arial", 9.75, true);
 }

@@ -93,6 +93,7 @@ PersonForm::PersonForm(PersonProfile& profile, std::unique_ptr<PersonVariant> va
     connect(Command3, &QPushButton::clicked, this, &PersonForm::Command3_Click);
   }
   Command5 = addColumnButton("Command5", "End without printing", 712);
+  ombrelle::markEnding({Command3, Command5});
 
   connect(studythis, &QPushButton::clicked, this, &PersonForm::studythis_Click);
   connect(changepers, &QPushButton::clicked, this, &PersonForm::changepers_Click);

@@ -55,6 +55,7 @@ Form2::Form2(State& state, Navigation& navigation)
   ionx->hide();
   connect(ionx, &QPushButton::clicked, this, &Form2::ionx_Click);
   end = columnButton(*this, "end", "End", column::kEnd);
+  ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &Form2::end_Click);
 }
 

@@ -61,6 +61,7 @@ Form3::Form3(State& state, Navigation& navigation)
   affinity->hide();
   connect(affinity, &QPushButton::clicked, this, &Form3::affinity_Click);
   end = columnButton(*this, "end", "End", column::kEnd);
+  ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &Form3::end_Click);
 }
 

@@ -38,6 +38,7 @@ Form4::Form4(State& state, Navigation& navigation)
   connect(gelfilt, &QPushButton::clicked, this, &Form4::gelfilt_Click);
   for (QPushButton* b : {amso4, ionx, gelfilt}) b->hide();
   end = columnButton(*this, "end", "End", column::kEnd);
+  ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &Form4::end_Click);
 }
 

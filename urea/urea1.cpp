@@ -126,6 +126,7 @@ Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"La
   quitbutton = addColumnButton("quitbutton", "END ", 344);
   yesprint = addColumnButton("yesprint", "Print the results and end", 376);
   noprint = addColumnButton("noprint", "End without printing", 408);
+  ombrelle::markEnding({quitbutton, yesprint, noprint});
   for (QPushButton* b : {changevalues, incubate, printthese, morexpts, yesprint, noprint}) b->hide();
 
   Label7 = addLabel("Label7", "", QRect(784, 448, 233, 312));

@@ -355,7 +355,10 @@ TEST_F(TarnwellForm, TwoRunsWithTheSameButtonsDrawIdenticalBaselines) {
 }
 
 TEST_F(TarnwellForm, TheKeyboardStartsOnNormalAndFollowsTheColumnAsButtonsHideThemselves) {
-  auto press = [this](Qt::Key key) { QTest::keyClick(form->focusWidget(), key); };
+  auto press = [this](Qt::Key key) {
+    QTest::keyClick(form->focusWidget(), key);
+    QApplication::processEvents();  // the focus settles once the handler has returned
+  };
   EXPECT_EQ(form->focusWidget(), form->Command2);
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(1)->enabled()) << "normal runs";

@@ -1,0 +1,356 @@
+#include "keyboard_focus.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "program.h"
+
+namespace ombrelle {
+namespace {
+
+constexpr const char* kEndingProperty = "ombrelleEnding";
+
+bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) != nullptr; }
+bool isChosenOption(const QWidget* w) {
+  auto* option = qobject_cast<const QRadioButton*>(w);
+  return option && option->isChecked();
+}
+
+// A control of this window that shows, can be used, and is no ending.
+bool showing(const QWidget* w, const QWidget* window) {
+  return w && w != window && w->window() == window && w->isVisible() && w->isEnabled() && !isEnding(w);
+}
+
+// A control the focus may fall on by itself. Qt lets Tab reach only one option of a group (the
+// chosen one, or the one chosen last), the arrow keys the others; each of them can hold the focus.
+bool eligible(const QWidget* w, const QWidget* window) {
+  return showing(w, window) && (takesTab(w) || isOption(w));
+}
+
+// An option's group as the keyboard enters it: its chosen option, else its first.
+QWidget* groupEntry(QRadioButton* option, QWidget* window) {
+  QList<QAbstractButton*> members;
+  if (QButtonGroup* group = option->group()) members = group->buttons();
+  else if (QWidget* parent = option->parentWidget())
+    for (QRadioButton* r : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+      if (r->autoExclusive()) members.append(r);
+  QWidget* first = nullptr;
+  for (QAbstractButton* m : members) {
+    if (!showing(m, window)) continue;
+    if (m->isChecked()) return m;
+    if (!first) first = m;
+  }
+  return first ? first : option;
+}
+
+// Where the keyboard stops for a control: an option stands for its group's entry, another
+// control for itself when Tab reaches it.
+QWidget* stopFor(QWidget* w, QWidget* window) {
+  if (!showing(w, window)) return nullptr;
+  if (auto* option = qobject_cast<QRadioButton*>(w)) return groupEntry(option, window);
+  return takesTab(w) ? w : nullptr;
+}
+
+// The window's stops in its tab order, from the control after `from` (the window: its first).
+std::vector<QWidget*> tabOrder(QWidget* window, QWidget* from = nullptr) {
+  if (!from) from = window;
+  std::vector<QWidget*> order;
+  // The chain is a ring through the window; the bound only guards against a broken ring.
+  int guard = 0;
+  for (QWidget* w = from->nextInFocusChain(); w && w != from && guard < 100000; w = w->nextInFocusChain(), ++guard) {
+    if (w == window) continue;
+    QWidget* stop = stopFor(w, window);
+    if (stop && std::find(order.begin(), order.end(), stop) == order.end()) order.push_back(stop);
+  }
+  return order;
+}
+
+// A control stands for itself; a frame for its chosen option, else its first control.
+QWidget* resolve(QWidget* target, QWidget* window) {
+  if (!target || target->window() != window || !target->isVisible()) return nullptr;
+  if (target->focusPolicy() != Qt::NoFocus || isOption(target)) return stopFor(target, window);
+  QWidget* first = nullptr;
+  for (QWidget* w : tabOrder(window)) {
+    if (!target->isAncestorOf(w)) continue;
+    if (isChosenOption(w)) return w;
+    if (!first) first = w;
+  }
+  return first;
+}
+
+class KeyboardFocus : public QObject {
+ public:
+  static KeyboardFocus* get() {
+    static QPointer<KeyboardFocus> instance;
+    if (!instance && qApp) {
+      instance = new KeyboardFocus(qApp);
+      qApp->installEventFilter(instance);
+    }
+    return instance;
+  }
+
+  void manage(QWidget* window) { entry(window).managed = true; }
+  void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
+
+  QWidget* firstFocusOf(QWidget* window) {
+    auto it = windows_.find(window);
+    if (it != windows_.end())
+      if (QWidget* first = resolve(it->second.firstFocus, window)) return first;
+    const std::vector<QWidget*> order = tabOrder(window);
+    return order.empty() ? nullptr : order.front();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: studentActs(w->window()); break;
+      case QEvent::Show:
+        if (!event->spontaneous()) w->isWindow() ? windowShown(w) : controlShown(w);
+        break;
+      case QEvent::Hide:
+        if (!event->spontaneous()) w->isWindow() ? windowHidden(w) : controlHidden(w);
+        break;
+      case QEvent::FocusIn: focusArrived(w, static_cast<QFocusEvent*>(event)->reason()); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  // What is known of one top-level window.
+  struct Window {
+    bool managed = false;
+    QPointer<QWidget> firstFocus;
+    // Controls and frames shown since the student last pressed a key or a mouse button here: what
+    // the handler that is running, or has just run, made appear.
+    std::vector<QPointer<QWidget>> appeared;
+    // The focused control went away; the focus is placed once the handler has returned.
+    bool pending = false;
+    QPointer<QWidget> lostFrom;   // the control that held the focus then
+    QPointer<QWidget> autoMoved;  // where Qt then moved it by itself, along the tab order
+    int loopLevel = 0;            // the event loop the handler runs in
+    bool settleScheduled = false;
+    // When the window was shown, and the window and control that had the focus then.
+    std::uint64_t shownAt = 0;
+    QPointer<QWidget> opener;
+    QPointer<QWidget> openerControl;
+  };
+
+  using QObject::QObject;
+
+  Window& entry(QWidget* window) {
+    auto it = windows_.find(window);
+    if (it != windows_.end()) return it->second;
+    connect(window, &QObject::destroyed, this, [this, window] { windows_.erase(window); });
+    return windows_[window];
+  }
+  Window* managed(QWidget* window) {
+    auto it = windows_.find(window);
+    return it != windows_.end() && it->second.managed ? &it->second : nullptr;
+  }
+  static bool ended() { return Program::get().ended(); }
+  static int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+  void place(QWidget* w) {
+    placing_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    placing_ = false;
+  }
+
+  // A key or a click starts what its handler will show. While the form itself holds the focus
+  // (nothing but endings showed), the focus still waits for a control to appear.
+  void studentActs(QWidget* window) {
+    if (Window* s = managed(window)) {
+      s->appeared.clear();
+      if (window->focusWidget() != window) s->pending = false;
+    }
+  }
+
+  void controlShown(QWidget* w) {
+    QWidget* window = w->window();
+    Window* s = managed(window);
+    if (!s) return;
+    // Only controls and what holds them can take the focus; shapes and labels come and go unseen.
+    if (w->focusPolicy() == Qt::NoFocus && w->children().isEmpty()) return;
+    if (std::find(s->appeared.begin(), s->appeared.end(), w) == s->appeared.end()) s->appeared.emplace_back(w);
+    if (s->pending) scheduleSettle(window);
+  }
+
+  void controlHidden(QWidget* w) {
+    QWidget* window = w->window();
+    Window* s = managed(window);
+    // A window that is going takes its controls with it: the window's own hiding is seen to.
+    if (!s || !window->isVisible()) return;
+    QWidget* focused = window->focusWidget();
+    if (!focused || (focused != w && !w->isAncestorOf(focused))) return;
+    if (!s->pending) {
+      s->pending = true;
+      s->lostFrom = focused;
+      s->autoMoved = nullptr;
+      s->loopLevel = loopLevel();
+    }
+    scheduleSettle(window);
+  }
+
+  void focusArrived(QWidget* w, Qt::FocusReason reason) {
+    if (placing_ || w->isWindow()) return;
+    Window* s = managed(w->window());
+    // Qt hands the focus of a control that hides itself on along the tab order; a handler that
+    // chooses where it goes does so for another reason, and its choice stands.
+    if (s && s->pending && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) s->autoMoved = w;
+  }
+
+  void scheduleSettle(QWidget* window, int delayMs = 0) {
+    Window& s = entry(window);
+    if (s.settleScheduled && delayMs == 0) return;
+    s.settleScheduled = true;
+    QTimer::singleShot(delayMs, this, [this, p = QPointer<QWidget>(window)] {
+      if (p) settle(p);
+    });
+  }
+
+  // After the handler that hid the focused control: the focus goes to the first control of what
+  // it showed, never to an ending.
+  void settle(QWidget* window) {
+    Window* s = managed(window);
+    if (!s) return;
+    s->settleScheduled = false;
+    if (!s->pending || ended() || !window->isVisible()) return;
+    // The handler waits on a prompt or a notice: what it shows after that counts too.
+    if (loopLevel() > s->loopLevel) {
+      scheduleSettle(window, 50);
+      return;
+    }
+    QWidget* now = window->focusWidget();
+    const bool chosenByHandler = now && now != s->lostFrom && now != s->autoMoved && eligible(now, window);
+    QWidget* target = chosenByHandler ? now : pick(window, *s);
+    if (target) {
+      if (target != now) place(target);
+      s->pending = false;
+      s->appeared.clear();
+      return;
+    }
+    // Nothing but endings shows: the form holds the focus, so that Return presses nothing, until a
+    // control appears.
+    if (now != window) place(window);
+  }
+
+  QWidget* pick(QWidget* window, const Window& s) {
+    auto appeared = [&](QWidget* w) {
+      for (QWidget* a = w; a && a != window; a = a->parentWidget())
+        if (std::find(s.appeared.begin(), s.appeared.end(), a) != s.appeared.end()) return true;
+      return false;
+    };
+    QWidget *firstOption = nullptr, *firstButton = nullptr, *firstOther = nullptr;
+    for (QWidget* w : tabOrder(window)) {
+      if (!appeared(w)) continue;
+      if (isChosenOption(w)) return w;
+      if (isOption(w)) {
+        if (!firstOption) firstOption = w;
+      } else if (qobject_cast<QAbstractButton*>(w)) {
+        if (!firstButton) firstButton = w;
+      } else if (!firstOther) {
+        firstOther = w;
+      }
+    }
+    if (firstOption) return firstOption;
+    if (firstButton) return firstButton;
+    if (firstOther) return firstOther;
+    // Nothing appeared: where the form's exercise begins when that shows, else the next control
+    // after the one that went, as Tab would go, but past the endings.
+    if (QWidget* first = resolve(s.firstFocus, window)) return first;
+    if (QWidget* lost = s.lostFrom; lost && lost->window() == window) {
+      const std::vector<QWidget*> next = tabOrder(window, lost);
+      if (!next.empty()) return next.front();
+    }
+    return firstFocusOf(window);
+  }
+
+  void windowShown(QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog) return;
+    Window& s = entry(window);
+    s.shownAt = ++shownCount_;
+    QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
+    s.opener = opener != window ? opener : nullptr;
+    s.openerControl = s.opener ? s.opener->focusWidget() : nullptr;
+    if (!s.managed) return;
+    s.appeared.clear();
+    s.pending = false;
+    // A newly shown form starts where its exercise begins, unless its Load handler chose.
+    if (!eligible(window->focusWidget(), window))
+      if (QWidget* first = firstFocusOf(window)) place(first);
+  }
+
+  void windowHidden(QWidget* window) {
+    auto it = windows_.find(window);
+    if (it == windows_.end() || ended()) return;
+    const Window& s = it->second;
+    if (!s.opener) return;
+    // Once the hiding is over: the window that opened it is active again, its focus where it was.
+    QTimer::singleShot(0, this, [this, opener = s.opener, control = s.openerControl, shownAt = s.shownAt] {
+      returnTo(opener, control, shownAt);
+    });
+  }
+
+  void returnTo(QWidget* opener, QWidget* control, std::uint64_t shownAt) {
+    if (!opener || ended() || !opener->isVisible()) return;
+    // A window shown after the one that closed has taken over (the next form of the program).
+    for (const auto& [w, s] : windows_)
+      if (w != opener && s.shownAt > shownAt && w->isVisible()) return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != opener) return;
+    opener->activateWindow();
+    Window* s = managed(opener);
+    if (!s) return;
+    if (s->pending) {
+      scheduleSettle(opener);
+      return;
+    }
+    if (eligible(opener->focusWidget(), opener)) return;
+    if (control && eligible(control, opener)) place(control);
+    else if (QWidget* first = firstFocusOf(opener)) place(first);
+  }
+
+  std::unordered_map<QWidget*, Window> windows_;
+  std::uint64_t shownCount_ = 0;
+  bool placing_ = false;
+};
+
+}  // namespace
+
+void manageKeyboardFocus(QWidget* window) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->manage(window);
+}
+
+void markEnding(std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls)
+    if (control) control->setProperty(kEndingProperty, true);
+}
+
+bool isEnding(const QWidget* control) { return control && control->property(kEndingProperty).toBool(); }
+
+void setFirstFocus(QWidget* form, QWidget* control) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->setFirstFocus(form, control);
+}
+
+QWidget* firstFocusOf(QWidget* form) {
+  KeyboardFocus* focus = KeyboardFocus::get();
+  return focus ? focus->firstFocusOf(form) : nullptr;
+}
+
+}  // namespace ombrelle

@@ -1,0 +1,37 @@
+#pragma once
+// Where the keyboard's focus goes when the control that holds it goes away, so that a student who
+// presses Return twice never ends a program by accident:
+// - a control that hides itself (or whose frame hides) while it holds the focus hands it, once its
+//   handler has returned, to the first control of what the handler showed: the chosen option of a
+//   frame that appeared, else its first option, else the first control that appeared; when
+//   nothing appeared, to the form's first focus, else the form's first control. Never to an
+//   ending: when nothing else can take it, the form itself holds the focus, so Return presses
+//   nothing, until a control appears.
+// - a form that is shown starts on its first focus (where its exercise begins), unless its Load
+//   handler has put the focus on a control of its own.
+// - when a prompt, a notice or a second window closes, the window that opened it is active again
+//   and the control that opened it has the focus back.
+// A handler that puts the focus somewhere itself is left as it chose.
+#include <QWidget>
+#include <initializer_list>
+
+namespace ombrelle {
+
+// Every form is managed from its constructor; only managed windows are looked after.
+void manageKeyboardFocus(QWidget* window);
+
+// A control that ends the program, or that only offers the endings: the focus never falls on it
+// by itself (the student may still tab to it).
+void markEnding(std::initializer_list<QWidget*> controls);
+bool isEnding(const QWidget* control);
+
+// Where the keyboard starts on this form: a control, or a frame (then its chosen option, else its
+// first option).
+void setFirstFocus(QWidget* form, QWidget* control);
+
+// The control that the keyboard would start on now: the first focus when it is showing, else the
+// first control in the form's tab order that is neither hidden nor an ending. nullptr when there
+// is none.
+QWidget* firstFocusOf(QWidget* form);
+
+}  // namespace ombrelle

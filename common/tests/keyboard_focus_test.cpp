@@ -1,0 +1,232 @@
+// Where the keyboard's focus goes when the control that holds it goes away, when a form is shown,
+// and when a second window closes: never onto an ending.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "form.h"
+#include "program_fixture.h"
+
+using namespace ombrelle;
+using ombrelle::testing::ProgramFixture;
+
+namespace {
+
+std::string focusedName() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w->objectName().toStdString() : "(nothing)";
+}
+
+// Lets the handler return and the event loop turn, as it does between two keys.
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A form as the programs build them, in its tab order: a control before the step, the step button,
+// the END button next after it, a frame of two options and a button that the step may show, and a
+// control after them.
+struct StepForm {
+  Form* form = new Form("f", "Ombrelle: Test");
+  QPushButton* before = form->addButton("before", "before", {10, 10, 100, 25});
+  QPushButton* step = form->addButton("step", "step", {10, 40, 100, 25});
+  QPushButton* end = form->addButton("end", "END", {10, 70, 100, 25});
+  QGroupBox* frame = form->addFrame("frame", "choose", {200, 10, 200, 100}, colour::lightYellow);
+  OptionButton* a = form->addOption("a", "A", {10, 20, 80, 22}, frame);
+  OptionButton* b = form->addOption("b", "B", {10, 50, 80, 22}, frame);
+  QPushButton* next = form->addButton("next", "next", {10, 100, 100, 25});
+  QPushButton* after = form->addButton("after", "after", {10, 130, 100, 25});
+
+  explicit StepForm(const std::function<void(StepForm&)>& handler) {
+    markEnding({end});
+    frame->hide();
+    next->hide();
+    QObject::connect(step, &QPushButton::clicked, form, [this, handler] { handler(*this); });
+    form->showForm();
+    QApplication::setActiveWindow(form);
+    step->setFocus();
+    settle();
+  }
+  void pressStep() {
+    QTest::keyClick(step, Qt::Key_Return);
+    settle();
+  }
+};
+
+struct HidingCase {
+  const char* name;
+  std::function<void(StepForm&)> handler;
+  const char* focused;
+};
+
+class FocusedControlHides : public ProgramFixture, public ::testing::WithParamInterface<HidingCase> {};
+
+TEST_P(FocusedControlHides, TheFocusGoesToWhatAppearedNeverToTheEnding) {
+  StepForm f(GetParam().handler);
+  ASSERT_EQ(focusedName(), "step");
+  f.pressStep();
+  EXPECT_EQ(focusedName(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FocusedControlHides,
+    ::testing::Values(
+        HidingCase{"AFrameWithAChoice",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     f.b->showSelected();
+                     f.frame->show();
+                   },
+                   "b"},
+        HidingCase{"AFrameWithNoChoiceYet",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     f.frame->show();
+                     f.next->show();
+                   },
+                   "a"},
+        HidingCase{"AButtonShownBeforeTheStepHides",
+                   [](StepForm& f) {
+                     f.next->show();
+                     f.step->hide();
+                   },
+                   "next"},
+        HidingCase{"NothingAppearsSoTabsPastTheEnding", [](StepForm& f) { f.step->hide(); }, "after"},
+        HidingCase{"TheHandlerChoosesItself",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     f.next->show();
+                     f.before->setFocus();
+                   },
+                   "before"},
+        HidingCase{"TheFrameOfTheFocusedOptionHides",
+                   [](StepForm& f) {
+                     f.frame->show();
+                     f.a->setFocus();
+                     f.frame->hide();
+                     f.next->show();
+                   },
+                   "next"}),
+    [](const ::testing::TestParamInfo<HidingCase>& info) { return std::string(info.param.name); });
+
+class KeyboardFocusTest : public ProgramFixture {};
+
+TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusUntilAControlAppears) {
+  StepForm f([](StepForm& form) {
+    form.step->hide();
+    form.before->hide();
+    form.after->hide();
+  });
+  f.pressStep();
+  EXPECT_EQ(QApplication::focusWidget(), f.form) << "Return now presses nothing";
+  int ends = 0;
+  QObject::connect(f.end, &QPushButton::clicked, [&] { ++ends; });
+  QTest::keyClick(f.form, Qt::Key_Return);
+  EXPECT_EQ(ends, 0);
+  f.next->show();  // a run that ends offers its next step
+  settle();
+  EXPECT_EQ(focusedName(), "next");
+}
+
+TEST_F(KeyboardFocusTest, WhatTheHandlerShowsAfterItsPromptCountsToo) {
+  StepForm f([](StepForm& form) {
+    form.step->hide();
+    // A prompt: a modal window with an event loop of its own, answered at once.
+    QDialog prompt(form.form);
+    QTimer::singleShot(0, &prompt, &QDialog::accept);
+    prompt.exec();
+    form.frame->show();
+  });
+  f.pressStep();
+  EXPECT_TRUE(QTest::qWaitFor([] { return focusedName() == "a"; }, 2000)) << "the focus is on " << focusedName();
+}
+
+TEST_F(KeyboardFocusTest, ANewlyShownFormStartsWhereItsExerciseBegins) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* end = form->addButton("end", "END", {10, 10, 100, 25});
+  form->addButton("other", "other", {10, 40, 100, 25});
+  QGroupBox* frame = form->addFrame("frame", "choose", {200, 10, 200, 100}, colour::lightYellow);
+  form->addOption("a", "A", {10, 20, 80, 22}, frame);
+  form->addOption("b", "B", {10, 50, 80, 22}, frame)->showSelected();
+  markEnding({end});
+  setFirstFocus(form, frame);
+  form->showForm();
+  settle();
+  EXPECT_EQ(focusedName(), "b") << "the frame's chosen option";
+
+  // Without a first focus of its own: the first control in the tab order that is no ending.
+  auto* plain = new Form("g", "Ombrelle: Test");
+  markEnding({plain->addButton("end", "END", {10, 10, 100, 25})});
+  plain->addButton("first", "first", {10, 40, 100, 25});
+  plain->showForm();
+  settle();
+  EXPECT_EQ(focusedName(), "first");
+  EXPECT_EQ(firstFocusOf(form), form->findChild<QWidget*>("b"));
+}
+
+TEST_F(KeyboardFocusTest, ALoadHandlersOwnChoiceStands) {
+  class Chooses : public Form {
+   public:
+    Chooses() : Form("c", "Ombrelle: Test") {
+      addButton("first", "first", {10, 10, 100, 25});
+      chosen = addButton("chosen", "chosen", {10, 40, 100, 25});
+    }
+    void Form_Load() override { chosen->setFocus(); }
+    QPushButton* chosen;
+  };
+  auto* form = new Chooses;
+  form->showForm();
+  settle();
+  EXPECT_EQ(focusedName(), "chosen");
+}
+
+// A second window or a dialog over a form: when it closes, its opener is the active window again
+// and the control that opened it has the focus back.
+class SecondWindowCloses : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondWindowCloses, TheFocusReturnsToTheControlThatOpenedIt) {
+  const bool dialog = GetParam();
+  auto* opener = new Form("person", "Ombrelle: Test");
+  opener->addButton("first", "first", {10, 10, 100, 25});
+  QPushButton* open = opener->addButton("open", "open the calculator", {10, 40, 100, 25});
+  opener->showForm();
+  QApplication::setActiveWindow(opener);
+  open->setFocus();
+  settle();
+  QWidget* second = nullptr;
+  QObject::connect(open, &QPushButton::clicked, [&] {
+    if (dialog) {
+      second = new QDialog(opener);
+      second->show();
+    } else {
+      auto* form = new Form("convert", "Ombrelle: Test");
+      form->addButton("close", "Close the calculator", {10, 10, 100, 25});
+      form->showForm();
+      second = form;
+    }
+    QApplication::setActiveWindow(second);
+  });
+  QTest::keyClick(open, Qt::Key_Return);
+  settle();
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), second);
+  if (dialog) {
+    second->hide();
+  } else {
+    static_cast<Form*>(second)->unload();
+  }
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), opener);
+  EXPECT_EQ(focusedName(), "open");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondWindowCloses, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Dialog" : "SecondForm");
+                         });
+
+}  // namespace

@@ -1,0 +1,307 @@
+// A student who works by the keyboard alone, in every program: Return on the focused button, Space
+// or an arrow key on the focused option, Tab to go on. Wherever a key leaves the focus, it is never
+// on an ending, so a second Return never ends a program by accident.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "adapter.h"
+#include "clock.h"
+#include "program.h"
+#include "prompt.h"
+#include "seeded_random.h"
+#include "timers.h"
+
+namespace {
+
+using exerciser::ProgramAdapter;
+using ombrelle::Program;
+
+ProgramAdapter adapterOf(const std::string& name) {
+  for (const ProgramAdapter& a : exerciser::adapters())
+    if (a.name == name) return a;
+  ADD_FAILURE() << "no adapter for " << name;
+  return {};
+}
+
+std::string nameOf(const QWidget* w) {
+  if (!w) return "(nothing)";
+  QString name = w->objectName();
+  if (name.isEmpty()) name = w->metaObject()->className();
+  return name.toStdString();
+}
+
+// "form/control "caption"", as a failure names a control.
+std::string describe(const QWidget* w) {
+  if (!w) return "(no control)";
+  std::string text = nameOf(w->window()) + "/" + nameOf(w);
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) text += " \"" + button->text().toStdString() + "\"";
+  return text;
+}
+
+// The prompts take the value they offer, or a plain number that every program accepts somewhere.
+class PlainPrompt : public ombrelle::Prompt {
+ public:
+  explicit PlainPrompt(std::uint64_t seed) : rng_(seed) {}
+  ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override {
+    if (!request.defaultText.empty()) return {false, request.defaultText};
+    static const char* const kAnswers[] = {"1", "5", "10", "20", "50", "7"};
+    return {false, kAnswers[std::uniform_int_distribution<int>(0, 5)(rng_)]};
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+// One run of a program with a recorded ending, time that passes only when the test says so, and
+// the keys of a student.
+class KeyboardRun : public ::testing::Test {
+ protected:
+  void start(const std::string& program, std::uint64_t seed) {
+    adapter_ = adapterOf(program);
+    char pattern[] = "/tmp/ombrelle-keyboard-XXXXXX";
+    temp_ = ::mkdtemp(pattern);
+    ::setenv("TEMP", temp_.c_str(), 1);
+    Program& p = Program::get();
+    p.reset();
+    p.setName(program);
+    clock_ = std::make_shared<ombrelle::VirtualClock>();
+    ombrelle::setProgramClock(clock_);
+    p.setPrompt(std::make_shared<PlainPrompt>(seed));
+    p.setRandom(std::make_shared<exerciser::SeededRandom>(seed));
+    p.setPageSinkFactory([] { return std::unique_ptr<ombrelle::PageSink>(new ombrelle::RecordingSink); });
+    p.setTellHandler([](const QString&) {});
+    p.setEndHandler([this] { ended_ = true; });
+    state_ = adapter_.start();
+    settle();
+  }
+
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      w->hide();
+      w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state_.reset();
+    Program::get().reset();
+    ombrelle::setProgramClock(nullptr);
+    std::error_code ec;
+    if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
+  }
+
+  // What the event loop does between two keys: the deferred work, the deletions, and a second of
+  // the program's time, so that a paced run or an animation moves on.
+  void settle(double ms = 0) {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (ms > 0) {
+      clock_->advance(ms);
+      QApplication::processEvents();
+    }
+  }
+
+  static QWidget* focused() { return QApplication::focusWidget(); }
+
+  bool isEnding(const QWidget* w) const {
+    if (!w) return false;
+    const std::string form = nameOf(w->window()), control = nameOf(w);
+    return std::any_of(adapter_.endingControls.begin(), adapter_.endingControls.end(), [&](const std::string& c) {
+      return c == form + "/" + control || c == "*/" + control;
+    });
+  }
+
+  // A key on the focused control, as the student presses it.
+  void key(Qt::Key k) {
+    QWidget* target = focused();
+    ASSERT_NE(target, nullptr) << "no control has the focus: the key goes nowhere";
+    QTest::keyClick(target, k);
+    settle();
+  }
+
+  // Moves on with Tab until the focus is on a control of the student's choice (no ending); false
+  // when Tab finds none.
+  bool tabToControl() {
+    for (int i = 0; i < 200; ++i) {
+      QWidget* f = focused();
+      if (f && !f->isWindow() && !isEnding(f)) return true;
+      if (!f) return false;
+      QTest::keyClick(f, Qt::Key_Tab);
+      settle();
+    }
+    return false;
+  }
+
+  // Gives the named control of the active window the focus, as Tab would, and presses Return (or
+  // Space on an option).
+  void pressByKeyboard(const char* name) {
+    QWidget* window = QApplication::activeWindow();
+    ASSERT_NE(window, nullptr) << "no window is active";
+    auto* control = window->findChild<QAbstractButton*>(name);
+    ASSERT_NE(control, nullptr) << "no control " << name << " on " << nameOf(window);
+    ASSERT_TRUE(control->isVisible()) << describe(control) << " is not showing";
+    control->setFocus(Qt::TabFocusReason);
+    key(qobject_cast<QRadioButton*>(control) ? Qt::Key_Space : Qt::Key_Return);
+  }
+
+  ProgramAdapter adapter_;
+  std::shared_ptr<ombrelle::VirtualClock> clock_;
+  std::shared_ptr<void> state_;
+  std::string temp_;
+  bool ended_ = false;
+};
+
+// The steps where a button pressed from the keyboard goes away: the control that then has the
+// focus, and a second Return (or Space, on an option) there leaves the program running.
+struct FocusCase {
+  const char* name;
+  const char* program;
+  std::vector<const char*> before;  // pressed by keyboard first, in the active window
+  const char* pressed;
+  const char* focused;  // then the focused control of the active window
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonPressedByKeyboard : public KeyboardRun, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(ButtonPressedByKeyboard, LeavesTheFocusOnTheNextStepAndReturnAgainEndsNothing) {
+  const FocusCase& c = GetParam();
+  start(c.program, 11);
+  for (const char* step : c.before) {
+    SCOPED_TRACE(std::string("before: ") + step);
+    pressByKeyboard(step);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(ended_);
+  }
+  pressByKeyboard(c.pressed);
+  ASSERT_FALSE(HasFatalFailure());
+  QWidget* now = focused();
+  ASSERT_NE(now, nullptr) << "no control has the focus after " << c.pressed;
+  EXPECT_EQ(nameOf(now), c.focused) << "the focus is on " << describe(now);
+  EXPECT_TRUE(now->isVisible()) << describe(now) << " has the focus but is hidden";
+  EXPECT_FALSE(isEnding(now)) << describe(now);
+  key(qobject_cast<QRadioButton*>(now) ? Qt::Key_Space : Qt::Key_Return);
+  EXPECT_FALSE(ended_) << "a second key on " << describe(now) << " ended the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ButtonPressedByKeyboard,
+    ::testing::Values(
+        FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Option6"},
+        FocusCase{"Enzyme_PerformTheIncubations", "Enzyme",
+                  {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "morexpts"},
+        FocusCase{"Enzyme_SaveTheseResults", "Enzyme",
+                  {"Option1", "Command2", "Option1", "rangeOK", "Option6", "incubate"}, "savethese", "morexpts"},
+        FocusCase{"Urea_VaryAmmonium", "Urea", {}, "arginine", "changevalues"},
+        FocusCase{"Urea_PerformTheExperiment", "Urea", {"arginine"}, "incubate", "printthese"},
+        FocusCase{"Quorvel_StudyThisPerson", "Quorvel", {"Option1", "energyOK", "goactivity"}, "studythis",
+                  "Command6"},
+        FocusCase{"Quorvel_CloseTheCalculator", "Quorvel",
+                  {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
+                   "Command9"},
+                  "Command7", "Command9"},
+        FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "Command8"},
+        FocusCase{"Sidrane_StudyFormOpensOnItsChoice", "Sidrane", {"studythis"}, "Command8", "Option1"},
+        FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Command4"},
+        FocusCase{"Sidrane_AnotherWeek", "Sidrane", {"studythis", "Command8", "Command3"}, "Command4", "Option1"},
+        FocusCase{"Sidrane_CloseTheCalculator", "Sidrane",
+                  {"changepers", "Option4", "Command10", "Option7", "ageOK", "Command9"}, "Command7", "Command9"},
+        FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "Option1"},
+        FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "malate"},
+        FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "amso4"},
+        FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "OK"},
+        FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
+        FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
+        FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Command6"}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+// A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
+// student does) or Space or an arrow key on an option. After every key that pressed something, the focus
+// is on a control and not on an ending, and the program runs on.
+class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeyboardWalk, NoKeyLeavesTheFocusOnAnEndingAndReturnTwiceNeverEnds) {
+  const std::string program = GetParam();
+  const bool log = std::getenv("KEYBOARD_LOG") != nullptr;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    start(program, seed);
+    std::mt19937_64 rng(seed * 7919);
+    std::vector<std::string> trail;
+    auto note = [&](const std::string& what) {
+      trail.push_back(what);
+      if (log) {
+        std::printf("%s seed %llu: %s\n", program.c_str(), static_cast<unsigned long long>(seed), what.c_str());
+        std::fflush(stdout);
+      }
+    };
+    auto pressed = [&](const std::string& what) {
+      QWidget* now = focused();
+      note(what + " -> " + describe(now));
+      ASSERT_FALSE(ended_) << "the program ended after " << what;
+      ASSERT_NE(now, nullptr) << "no control has the focus after " << what;
+      ASSERT_TRUE(now->isVisible()) << what << " left the focus on " << describe(now) << ", which is hidden";
+      ASSERT_FALSE(isEnding(now)) << what << " left the focus on the ending " << describe(now);
+    };
+    for (int step = 0; step < 120 && !HasFatalFailure(); ++step) {
+      settle(std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? 2000 : 100);
+      const int tabs = std::uniform_int_distribution<int>(0, 3)(rng);
+      for (int t = 0; t < tabs && focused(); ++t) key(Qt::Key_Tab);
+      if (!tabToControl()) {
+        // Nothing but endings shows while a run goes on: the student watches.
+        settle(2000);
+        continue;
+      }
+      QWidget* f = focused();
+      const std::string what = describe(f);
+      if (qobject_cast<QRadioButton*>(f)) {
+        const bool arrow = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
+        key(arrow ? Qt::Key_Down : Qt::Key_Space);
+        pressed(std::string(arrow ? "Down on " : "Space on ") + what);
+      } else if (qobject_cast<QPushButton*>(f)) {
+        key(Qt::Key_Return);
+        pressed("Return on " + what);
+        if (HasFatalFailure()) break;
+        // Half the time the hurried second Return, on whatever the first one left focused.
+        QWidget* again = focused();
+        if (qobject_cast<QPushButton*>(again) && std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+          const std::string second = describe(again);
+          key(Qt::Key_Return);
+          pressed("Return again on " + second);
+        }
+      } else {
+        key(Qt::Key_Tab);
+      }
+    }
+    if (HasFatalFailure()) {
+      std::string last;
+      for (size_t i = trail.size() > 12 ? trail.size() - 12 : 0; i < trail.size(); ++i) last += "\n  " + trail[i];
+      ADD_FAILURE() << "the last keys of " << program << ":" << last;
+      return;
+    }
+    TearDown();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk,
+                         ::testing::Values("Enzyme", "Urea", "Quorvel", "Sidrane", "Mondrit", "Brennick", "Cavolde",
+                                           "Peptide", "mutate", "Pelloric", "Tarnwell"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
