@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QThread>
@@ -22,10 +23,6 @@ constexpr const char* kEndingProperty = "ombrelleEnding";
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) != nullptr; }
-bool isChosenOption(const QWidget* w) {
-  auto* option = qobject_cast<const QRadioButton*>(w);
-  return option && option->isChecked();
-}
 
 // A control of this window that shows, can be used, and is no ending.
 bool showing(const QWidget* w, const QWidget* window) {
@@ -54,12 +51,18 @@ QWidget* groupEntry(QRadioButton* option, QWidget* window) {
   return first ? first : option;
 }
 
-// Where the keyboard stops for a control: an option stands for its group's entry, another
-// control for itself when Tab reaches it.
+// A box the student types into: the focus is taken there only by the student or the program,
+// never handed on to it (a text the program shows in one is no step of the exercise).
+bool typedInto(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit");
+}
+
+// Where the focus may be handed on to for a control: an option stands for its group's entry,
+// another control for itself when Tab reaches it and it is clicked rather than typed into.
 QWidget* stopFor(QWidget* w, QWidget* window) {
   if (!showing(w, window)) return nullptr;
   if (auto* option = qobject_cast<QRadioButton*>(w)) return groupEntry(option, window);
-  return takesTab(w) ? w : nullptr;
+  return takesTab(w) && !typedInto(w) ? w : nullptr;
 }
 
 // The window's stops in its tab order, from the control after `from` (the window: its first).
@@ -68,7 +71,7 @@ std::vector<QWidget*> tabOrder(QWidget* window, QWidget* from = nullptr) {
   std::vector<QWidget*> order;
   // The chain is a ring through the window; the bound only guards against a broken ring.
   int guard = 0;
-  for (QWidget* w = from->nextInFocusChain(); w && w != from && guard < 100000; w = w->nextInFocusChain(), ++guard) {
+  for (QWidget* w = from->nextInFocusChain(); w && w != from && guard < 20000; w = w->nextInFocusChain(), ++guard) {
     if (w == window) continue;
     QWidget* stop = stopFor(w, window);
     if (stop && std::find(order.begin(), order.end(), stop) == order.end()) order.push_back(stop);
@@ -76,17 +79,14 @@ std::vector<QWidget*> tabOrder(QWidget* window, QWidget* from = nullptr) {
   return order;
 }
 
-// A control stands for itself; a frame for its chosen option, else its first control.
+// A control stands for itself; a frame for its first stop: the entry of its first group of
+// options, else its first control.
 QWidget* resolve(QWidget* target, QWidget* window) {
   if (!target || target->window() != window || !target->isVisible()) return nullptr;
   if (target->focusPolicy() != Qt::NoFocus || isOption(target)) return stopFor(target, window);
-  QWidget* first = nullptr;
-  for (QWidget* w : tabOrder(window)) {
-    if (!target->isAncestorOf(w)) continue;
-    if (isChosenOption(w)) return w;
-    if (!first) first = w;
-  }
-  return first;
+  for (QWidget* w : tabOrder(window))
+    if (target->isAncestorOf(w)) return w;
+  return nullptr;
 }
 
 class KeyboardFocus : public QObject {
@@ -256,19 +256,18 @@ class KeyboardFocus : public QObject {
         if (std::find(s.appeared.begin(), s.appeared.end(), a) != s.appeared.end()) return true;
       return false;
     };
-    QWidget *firstOption = nullptr, *firstButton = nullptr, *firstOther = nullptr;
+    // The first group of options that appeared (its chosen option, else its first), else the
+    // first button, else any other control that is clicked.
+    QWidget *firstButton = nullptr, *firstOther = nullptr;
     for (QWidget* w : tabOrder(window)) {
       if (!appeared(w)) continue;
-      if (isChosenOption(w)) return w;
-      if (isOption(w)) {
-        if (!firstOption) firstOption = w;
-      } else if (qobject_cast<QAbstractButton*>(w)) {
+      if (isOption(w)) return w;
+      if (qobject_cast<QAbstractButton*>(w)) {
         if (!firstButton) firstButton = w;
       } else if (!firstOther) {
         firstOther = w;
       }
     }
-    if (firstOption) return firstOption;
     if (firstButton) return firstButton;
     if (firstOther) return firstOther;
     // Nothing appeared: where the form's exercise begins when that shows, else the next control

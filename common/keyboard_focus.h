@@ -2,11 +2,11 @@
 // Where the keyboard's focus goes when the control that holds it goes away, so that a student who
 // presses Return twice never ends a program by accident:
 // - a control that hides itself (or whose frame hides) while it holds the focus hands it, once its
-//   handler has returned, to the first control of what the handler showed: the chosen option of a
-//   frame that appeared, else its first option, else the first control that appeared; when
-//   nothing appeared, to the form's first focus, else the form's first control. Never to an
-//   ending: when nothing else can take it, the form itself holds the focus, so Return presses
-//   nothing, until a control appears.
+//   handler has returned, to the first control of what the handler showed: the first group of
+//   options that appeared (its chosen option, else its first), else the first button that
+//   appeared; when nothing appeared, to the form's first focus, else to the next control in the
+//   tab order. Never to an ending: when nothing else can take it, the form itself holds the focus,
+//   so Return presses nothing, until a control appears.
 // - a form that is shown starts on its first focus (where its exercise begins), unless its Load
 //   handler has put the focus on a control of its own.
 // - when a prompt, a notice or a second window closes, the window that opened it is active again

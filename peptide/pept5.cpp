@@ -98,6 +98,8 @@ void pept5::Option_Click(int k) {
 
 void pept5::OK_Click() {
   const int p = posit_;
+  // The keyboard goes on to the next position of the sequence.
+  Command[p < 8 ? p + 1 : p]->setFocus();
   Frame2->hide();
   const check::Marked marked = check::mark(state_, p, chosen_);
   ombrelle::showValue(Label[p], answerCaption(p), QString::fromStdString(marked.answer));

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"changepers", "Option4", "Command10", "Option7", "ageOK", "Command9"}, "Command7", "Command9"},
         FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "Option1"},
         FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "malate"},
-        FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "amso4"},
+        FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "ionx"},
         FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "OK"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
