@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -125,7 +124,6 @@ class KeyboardFocus : public QObject {
       case QEvent::Hide:
         if (!event->spontaneous()) w->isWindow() ? windowHidden(w) : controlHidden(w);
         break;
-      case QEvent::FocusIn: focusArrived(w, static_cast<QFocusEvent*>(event)->reason()); break;
       default: break;
     }
     return false;
@@ -141,9 +139,8 @@ class KeyboardFocus : public QObject {
     std::vector<QPointer<QWidget>> appeared;
     // The focused control went away; the focus is placed once the handler has returned.
     bool pending = false;
-    QPointer<QWidget> lostFrom;   // the control that held the focus then
-    QPointer<QWidget> autoMoved;  // where Qt then moved it by itself, along the tab order
-    int loopLevel = 0;            // the event loop the handler runs in
+    QPointer<QWidget> lostFrom;  // the control that held the focus then
+    int loopLevel = 0;           // the event loop the handler runs in
     bool settleScheduled = false;
     // When the window was shown, and the window and control that had the focus then.
     std::uint64_t shownAt = 0;
@@ -166,11 +163,7 @@ class KeyboardFocus : public QObject {
   static bool ended() { return Program::get().ended(); }
   static int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
-  void place(QWidget* w) {
-    placing_ = true;
-    w->setFocus(Qt::OtherFocusReason);
-    placing_ = false;
-  }
+  static void place(QWidget* w) { w->setFocus(Qt::OtherFocusReason); }
 
   // A key or a click starts what its handler will show. While the form itself holds the focus
   // (nothing but endings showed), the focus still waits for a control to appear.
@@ -201,18 +194,12 @@ class KeyboardFocus : public QObject {
     if (!s->pending) {
       s->pending = true;
       s->lostFrom = focused;
-      s->autoMoved = nullptr;
       s->loopLevel = loopLevel();
     }
+    // The form holds the focus meanwhile: Qt would hand it on along the tab order (often to an
+    // ending), and a control the handler then focuses is known to be its own choice.
+    place(window);
     scheduleSettle(window);
-  }
-
-  void focusArrived(QWidget* w, Qt::FocusReason reason) {
-    if (placing_ || w->isWindow()) return;
-    Window* s = managed(w->window());
-    // Qt hands the focus of a control that hides itself on along the tab order; a handler that
-    // chooses where it goes does so for another reason, and its choice stands.
-    if (s && s->pending && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) s->autoMoved = w;
   }
 
   void scheduleSettle(QWidget* window, int delayMs = 0) {
@@ -237,7 +224,7 @@ class KeyboardFocus : public QObject {
       return;
     }
     QWidget* now = window->focusWidget();
-    const bool chosenByHandler = now && now != s->lostFrom && now != s->autoMoved && eligible(now, window);
+    const bool chosenByHandler = now && now != window && now != s->lostFrom && eligible(now, window);
     QWidget* target = chosenByHandler ? now : pick(window, *s);
     if (target) {
       if (target != now) place(target);
@@ -327,7 +314,6 @@ class KeyboardFocus : public QObject {
 
   std::unordered_map<QWidget*, Window> windows_;
   std::uint64_t shownCount_ = 0;
-  bool placing_ = false;
 };
 
 }  // namespace

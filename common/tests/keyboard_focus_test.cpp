@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                      f.before->setFocus();
                    },
                    "before"},
+        HidingCase{"TheHandlerChoosesWhatTabWouldReach",
+                   [](StepForm& f) {
+                     f.end->hide();
+                     f.next->show();
+                     f.step->hide();  // Tab would reach "next" from here
+                     f.frame->show();
+                     f.next->setFocus();
+                   },
+                   "next"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
                    [](StepForm& f) {
                      f.frame->show();

@@ -225,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "Option1"},
         FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "malate"},
         FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "ionx"},
+        FocusCase{"Cavolde_OKForAnotherRange", "Cavolde",
+                  {"amso4", "Option4", "Option12", "Command1", "amso4", "Option3", "Option13"}, "Command1", "ionx"},
         FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "OK"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
