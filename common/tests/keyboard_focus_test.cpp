@@ -112,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                      f.next->setFocus();
                    },
                    "next"},
+        HidingCase{"AFrameUnderAPanelIsPassedBy",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     f.frame->show();
+                     f.next->show();
+                     f.form->addCanvas("panel", {190, 0, 250, 150})->show();  // made last, so on top
+                   },
+                   "next"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
                    [](StepForm& f) {
                      f.frame->show();
