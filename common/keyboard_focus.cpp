@@ -291,9 +291,12 @@ class KeyboardFocus : public QObject {
     if (!s.managed) return;
     s.appeared.clear();
     s.pending = false;
-    // A newly shown form starts where its exercise begins, unless its Load handler chose.
-    if (!eligible(window->focusWidget(), window))
-      if (QWidget* first = firstFocusOf(window)) place(first);
+    // A newly shown form starts where its exercise begins, unless its Load handler chose; with
+    // nothing but endings to offer, the form itself holds the focus.
+    if (!eligible(window->focusWidget(), window)) {
+      QWidget* first = firstFocusOf(window);
+      place(first ? first : window);
+    }
   }
 
   void windowHidden(QWidget* window) {

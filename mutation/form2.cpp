@@ -153,7 +153,9 @@ void Form2::focusNextStep() {
       return;
     }
   }
-  end->setFocus();
+  // Every colony is chosen: the form holds the focus, so that Return presses nothing ("End" is
+  // the student's own choice).
+  setFocus();
 }
 
 void Form2::bringForward() {
