@@ -334,7 +334,7 @@ void Monkey::checkPrintouts(const SavedFile& file, const std::vector<std::shared
          " (first line \"" + file.blocks[static_cast<size_t>(missing)][0] + "\") is not in the printout");
 }
 
-void Monkey::teardown(std::shared_ptr<void>& state, const std::string& temp) {
+void endEpisode(std::shared_ptr<void>& state, const std::string& temp) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     w->hide();
     w->deleteLater();
@@ -522,7 +522,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
   if (fault_.empty() && ended) checkPrintouts(file, sinks, summary);
   for (const auto& sink : sinks)
     if (sink->ended) ++summary.printouts;
-  teardown(state, temp);
+  endEpisode(state, temp);
   if (home) ::setenv("HOME", oldHome.c_str(), 1);
   else ::unsetenv("HOME");
 }

@@ -18,6 +18,10 @@
 
 namespace exerciser {
 
+// Ends an episode: every window deleted, then the module state, the program's seams and the
+// episode's TEMP folder, so the next episode starts as a fresh process would.
+void endEpisode(std::shared_ptr<void>& state, const std::string& temp);
+
 struct RunOptions {
   std::uint64_t seed = 20261212;
   long actions = 3000;      // per program, over as many episodes as they take
@@ -100,7 +104,6 @@ class Monkey {
                       RunSummary& summary);
   void checkModalWindows();
   void checkNames(const std::vector<QWidget*>& windows);
-  void teardown(std::shared_ptr<void>& state, const std::string& temp);
   void fail(const std::string& what);
 
   ProgramAdapter adapter_;

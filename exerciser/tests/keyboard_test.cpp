@@ -19,6 +19,7 @@
 
 #include "adapter.h"
 #include "clock.h"
+#include "monkey.h"
 #include "program.h"
 #include "prompt.h"
 #include "seeded_random.h"
@@ -88,20 +89,7 @@ class KeyboardRun : public ::testing::Test {
     settle();
   }
 
-  void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      w->hide();
-      w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state_.reset();
-    Program::get().reset();
-    ombrelle::setProgramClock(nullptr);
-    std::error_code ec;
-    if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
-  }
+  void TearDown() override { exerciser::endEpisode(state_, temp_); }
 
   // What the event loop does between two keys: the deferred work, the deletions, and a second of
   // the program's time, so that a paced run or an animation moves on.
