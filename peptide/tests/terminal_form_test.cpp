@@ -47,6 +47,14 @@ class TerminalForm : public PeptideFormTest {
     press(form->select_solvent);
     press(form->Option[option]);
   }
+  // One plate of this sample with carboxypeptidase, eight standards and the first solvent.
+  void firstPlate(pept4* form, int sample) {
+    chooseSample(form, sample);
+    chooseEnzyme(form, 142);
+    chooseStandards(form, {kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal});
+    chooseSolvent(form, 144);
+    press(form->perform_expt);
+  }
   // The colour drawn somewhere within two pixels of (x, y) of the plate.
   static bool colourNear(const ombrelle::Canvas* box, double x, double y, const QColor& colour) {
     const QImage& image = box->image();
@@ -169,11 +177,7 @@ TEST_F(TerminalForm, CarboxypeptidaseOnTrypsinFragmentOne) {
 // and left open is taken away by the next plate.
 TEST_F(TerminalForm, AnotherExperimentRepeatsWithANewSolventAndNoFrameStaysOverThePlate) {
   pept4* form = open();
-  chooseSample(form, 1);
-  chooseEnzyme(form, 142);
-  chooseStandards(form, {kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal});
-  chooseSolvent(form, 144);
-  press(form->perform_expt);
+  firstPlate(form, 1);
   press(form->another_expt);
   for (QPushButton* b : {form->select_sample, form->select_enzyme, form->select_standards, form->select_solvent})
     EXPECT_TRUE(shown(b)) << b->objectName().toStdString();
@@ -201,11 +205,7 @@ TEST_F(TerminalForm, AfterAnotherExperimentNoChoosingFrameCoversAnother) {
   module.state.seq[kTrypsinChosen] = 1;
   module.state.seq[kChymotrypsinChosen] = 1;
   pept4* form = open();
-  chooseSample(form, 3);
-  chooseEnzyme(form, 142);
-  chooseStandards(form, {kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal});
-  chooseSolvent(form, 144);
-  press(form->perform_expt);
+  firstPlate(form, 3);
 
   const std::pair<int, QPushButton*> choosers[4] = {
       {1, form->select_sample}, {11, form->select_enzyme}, {2, form->select_standards}, {12, form->select_solvent}};
