@@ -6,8 +6,10 @@
 #include <QDialogButtonBox>
 #include <QFocusFrame>
 #include <QMenu>
+#include <QPointer>
 #include <vector>
 
+#include "form.h"
 #include "shapes.h"
 
 namespace ombrelle {
@@ -59,10 +61,60 @@ class ShapeReading : public QAccessibleWidget {
   }
 };
 
+// What a screen reader finds in an option button: a radio button with its caption, checkable and
+// checked as the option stands. Its Toggle (or Press) returns at once and the click follows from
+// the event loop, once: the Click it runs may open a prompt, and the screen reader that asked for
+// the action must not wait on the prompt for its reply.
+class AccessibleOption : public QAccessibleWidget {
+ public:
+  explicit AccessibleOption(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) s = option()->text().remove(QLatin1Char('&'));
+    return s;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = option()->isChecked();
+    s.pressed = option()->isDown();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    if (option()->isEnabled()) names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action != toggleAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (!option()->isEnabled()) return;
+    QPointer<OptionButton> target = option();
+    QMetaObject::invokeMethod(
+        target,
+        [target] {
+          if (target && target->isEnabled()) target->click();
+        },
+        Qt::QueuedConnection);
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
+};
+
 QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("ombrelle::Form")) return new OfferingContainer(widget);
+  if (className == QLatin1String("ombrelle::OptionButton")) return new AccessibleOption(static_cast<OptionButton*>(widget));
   // A picture box keeps the role Qt gives its frame.
   if (className == QLatin1String("ombrelle::Canvas")) return new OfferingContainer(widget, QAccessible::Border);
   if (className == QLatin1String("ombrelle::Shape") || className == QLatin1String("ombrelle::LineShape"))

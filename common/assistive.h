@@ -4,6 +4,8 @@
 // invisible labels are no part of what a student sees, so a form or picture box leaves them out of
 // its children: a shape or line is offered only when the program names it (the ADP gauge, a plate),
 // a label only while it shows something (a text, a picture, a border or a back colour of its own).
+// An option button's Toggle or Press returns at once and its click follows from the event loop, so
+// a screen reader never waits on a prompt that the click opens.
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -11,7 +13,7 @@
 
 namespace ombrelle {
 
-// Installs, once, the accessible interfaces of forms, picture boxes and shapes.
+// Installs, once, the accessible interfaces of forms, picture boxes, shapes and option buttons.
 void offerToAssistiveTechnology();
 
 // Whether a screen reader is offered this control (see above).

@@ -1,7 +1,5 @@
 #include "form.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -10,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QScreen>
 
 #include "assistive.h"
@@ -18,71 +15,8 @@
 
 namespace ombrelle {
 
-namespace {
-
-// What a screen reader finds in an option button: a radio button with its caption, checkable and
-// checked as the option stands. Its Toggle (or Press) returns at once and the click follows from
-// the event loop, once: the Click it runs may open a prompt, and the screen reader that asked for
-// the action must not wait on the prompt for its reply.
-class AccessibleOption : public QAccessibleWidget {
- public:
-  explicit AccessibleOption(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
-
-  QString text(QAccessible::Text t) const override {
-    QString s = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && s.isEmpty()) s = option()->text().remove(QLatin1Char('&'));
-    return s;
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.checkable = true;
-    s.checked = option()->isChecked();
-    s.pressed = option()->isDown();
-    return s;
-  }
-
-  QStringList actionNames() const override {
-    QStringList names;
-    if (option()->isEnabled()) names << toggleAction();
-    return names + QAccessibleWidget::actionNames();
-  }
-
-  void doAction(const QString& action) override {
-    if (action != toggleAction() && action != pressAction()) {
-      QAccessibleWidget::doAction(action);
-      return;
-    }
-    if (!option()->isEnabled()) return;
-    QPointer<OptionButton> target = option();
-    QMetaObject::invokeMethod(
-        target,
-        [target] {
-          if (target && target->isEnabled()) target->click();
-        },
-        Qt::QueuedConnection);
-  }
-
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
- private:
-  OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
-};
-
-QAccessibleInterface* accessibleOption(const QString& className, QObject* object) {
-  if (className != QLatin1String(OptionButton::staticMetaObject.className())) return nullptr;
-  auto* option = qobject_cast<OptionButton*>(object);
-  return option ? new AccessibleOption(option) : nullptr;
-}
-
-}  // namespace
-
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-  static const bool accessibleOptionsInstalled = [] {
-    QAccessible::installFactory(&accessibleOption);
-    return true;
-  }();
-  (void)accessibleOptionsInstalled;
+  offerToAssistiveTechnology();
   // The options of one container form one group, and only those: Qt's own rule would also take in
   // the options of frames nested inside the container.
   if (parent) {
