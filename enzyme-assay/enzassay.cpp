@@ -90,7 +90,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
     Label[c] = addLabel(QString("Label%1").arg(c), kConditionCaptions[c], {8, y, 217, 33}, Picture2);
     Label[5 + c] = addLabel(QString("Label%1").arg(5 + c), "", {232, y, 137, 33}, Picture2);
     valueLabel(c)->setAlignment(Qt::AlignCenter);
-    ombrelle::showValue(valueLabel(c), conditionLabel(c)->text().trimmed(), "");
+    showConditionValue(c, "");
     for (QLabel* l : {conditionLabel(c), valueLabel(c)}) {
       ombrelle::setBackColor(l, colour::white);
       ombrelle::setBorder(l, true);
@@ -293,9 +293,13 @@ void enzassay::rangeOK_Click() {
     setNeedsSetting(previous, true);
   }
   for (int c = kPh; c <= kSubstrate; ++c)
-    ombrelle::showValue(valueLabel(c), conditionLabel(c)->text().trimmed(), q(setup::valueLabelText(state_, c)));
+    showConditionValue(c, q(setup::valueLabelText(state_, c)));
   ombrelle::clearOptions({inhibitorOption(0), inhibitorOption(1), inhibitorOption(2)});
   setup::fillVariedColumn(state_);
+}
+
+void enzassay::showConditionValue(int condition, const QString& value) {
+  ombrelle::showValue(valueLabel(condition), conditionLabel(condition)->text().trimmed(), value);
 }
 
 void enzassay::change_Click(int condition) {
@@ -304,9 +308,7 @@ void enzassay::change_Click(int condition) {
       ombrelle::inputBox(std::string(setup::kPromptBreaks) + b.words, b.title, state_.conditions[condition].joined(),
                          kPromptLeft, kPromptTop);
   if (answer.cancelled) return;
-  QLabel* label = valueLabel(condition);
-  const QString caption = conditionLabel(condition)->text().trimmed();
-  ombrelle::showValue(label, caption, q(answer.text + b.unitText));
+  showConditionValue(condition, q(answer.text + b.unitText));
   if (const std::optional<double> value = setup::acceptedSetting(condition, answer.text)) {
     state_.conditions[condition] = answer.text;
     setNeedsSetting(condition, false);
@@ -316,7 +318,7 @@ void enzassay::change_Click(int condition) {
     showMessage(b.refusal);
     state_.conditions[condition] = 0;
     setNeedsSetting(condition, true);
-    ombrelle::showValue(label, caption, " ");
+    showConditionValue(condition, " ");
   }
 }
 

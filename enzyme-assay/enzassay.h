@@ -63,6 +63,8 @@ class enzassay : public ombrelle::Form {
   ombrelle::OptionButton* maximumOption(int index) const { return Option[9 + index]; }
   QLabel* conditionLabel(int condition) const { return Label[condition]; }
   QLabel* valueLabel(int condition) const { return Label[5 + condition]; }
+  // Shows the condition's value in its box, heard with the condition's caption.
+  void showConditionValue(int condition, const QString& value);
   QGroupBox* Frame2;
   QPushButton* incubate;
   ombrelle::Canvas* Picture4;  // the run summary
