@@ -35,6 +35,13 @@ inline QPushButton* columnButton(ombrelle::Form& form, const QString& name, cons
   return b;
 }
 
+// Every form's "End", at the foot of the column: an ending, so the focus never falls on it by itself.
+inline QPushButton* endButton(ombrelle::Form& form) {
+  QPushButton* b = columnButton(form, "end", "End", column::kEnd);
+  ombrelle::markEnding({b});
+  return b;
+}
+
 // The button that starts a step's run on Form4, Form5 and Form6.
 inline QPushButton* runButton(ombrelle::Form& form, const QString& name, const QString& caption) {
   QPushButton* b = form.addButton(name, caption, {712, 616, 297, 33});

@@ -22,8 +22,7 @@ Form1::Form1(State& state) : Form("Form1", furniture(), "logo", {"Label1"}), sta
 
   amso4 = columnButton(*this, "amso4", "ammonium sulphate fractionation", column::kAmso4);
   connect(amso4, &QPushButton::clicked, this, &Form1::amso4_Click);
-  end = columnButton(*this, "end", "End", column::kEnd);
-  ombrelle::markEnding({end});
+  end = endButton(*this);
   connect(end, &QPushButton::clicked, this, &Form1::end_Click);
 }
 

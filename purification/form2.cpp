@@ -54,8 +54,7 @@ Form2::Form2(State& state, Navigation& navigation)
   ionx = columnButton(*this, "ionx", "ion exchange chromatography", column::kIonx);
   ionx->hide();
   connect(ionx, &QPushButton::clicked, this, &Form2::ionx_Click);
-  end = columnButton(*this, "end", "End", column::kEnd);
-  ombrelle::markEnding({end});
+  end = endButton(*this);
   connect(end, &QPushButton::clicked, this, &Form2::end_Click);
 }
 

@@ -60,8 +60,7 @@ Form3::Form3(State& state, Navigation& navigation)
   affinity = columnButton(*this, "affinity", "affinity chromatography", column::kAffinity);
   affinity->hide();
   connect(affinity, &QPushButton::clicked, this, &Form3::affinity_Click);
-  end = columnButton(*this, "end", "End", column::kEnd);
-  ombrelle::markEnding({end});
+  end = endButton(*this);
   connect(end, &QPushButton::clicked, this, &Form3::end_Click);
 }
 

@@ -37,8 +37,7 @@ Form4::Form4(State& state, Navigation& navigation)
   gelfilt = columnButton(*this, "gelfilt", "gel filtration", column::kGelfilt);
   connect(gelfilt, &QPushButton::clicked, this, &Form4::gelfilt_Click);
   for (QPushButton* b : {amso4, ionx, gelfilt}) b->hide();
-  end = columnButton(*this, "end", "End", column::kEnd);
-  ombrelle::markEnding({end});
+  end = endButton(*this);
   connect(end, &QPushButton::clicked, this, &Form4::end_Click);
 }
 

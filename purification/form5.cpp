@@ -49,8 +49,7 @@ Form5::Form5(State& state, Navigation& navigation)
   sdspage = columnButton(*this, "sdspage", "sds PAGE", column::kSdspage);
   connect(sdspage, &QPushButton::clicked, this, &Form5::sdspage_Click);
   for (QPushButton* b : {amso4, ionx, affinity, sdspage}) b->hide();
-  end = columnButton(*this, "end", "End", column::kEnd);
-  ombrelle::markEnding({end});
+  end = endButton(*this);
   connect(end, &QPushButton::clicked, this, &Form5::end_Click);
 }
 

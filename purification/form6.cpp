@@ -37,8 +37,7 @@ Form6::Form6(State& state, Navigation&) : Form("Form6", furniture(), "logo", {"L
   Picture1->cls();
   Picture1->hide();
 
-  end = columnButton(*this, "end", "End", column::kEnd);
-  ombrelle::markEnding({end});
+  end = endButton(*this);
   connect(end, &QPushButton::clicked, this, &Form6::end_Click);
 }
 
