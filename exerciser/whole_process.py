@@ -300,6 +300,11 @@ def describe(status):
 
 
 # --- The close box ----------------------------------------------------------------------------
+# What the last look for a window found on the screen: each window's name, and whether it could
+# be closed; said when a window to close is not found.
+CLOSE_BOX_SEEN = []
+
+
 def close_box(display_name, caption):
     """What a window manager's close box sends: WM_DELETE_WINDOW to the window of this caption (the
     one in front when several have it), or to the window in front when caption is None."""
@@ -310,14 +315,16 @@ def close_box(display_name, caption):
         protocols = d.intern_atom("WM_PROTOCOLS")
         delete = d.intern_atom("WM_DELETE_WINDOW")
         targets = []
+        CLOSE_BOX_SEEN.clear()
         for w in root.query_tree().children:  # bottom to top
             try:
                 name = w.get_wm_name()
-                if w.get_attributes().map_state == X.IsViewable and name is not None and \
-                        (caption is None or name.strip() == caption):
+                viewable = w.get_attributes().map_state == X.IsViewable
+                CLOSE_BOX_SEEN.append(f"{name!r}{'' if viewable else ' (not viewable)'}")
+                if viewable and name is not None and (caption is None or name.strip() == caption):
                     targets.append(w)
-            except Exception:
-                pass
+            except Exception as e:
+                CLOSE_BOX_SEEN.append(f"0x{w.id:x}: {type(e).__name__}")
         if not targets:
             return False
         event = protocol.event.ClientMessage(window=targets[-1], client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
@@ -469,7 +476,11 @@ def run_episode(session, program, executable, episode, moments, answers):
                 wait_for("the saved block in the results file",
                          lambda: os.path.exists(results) and os.path.getsize(results) > 0, process)
             elif kind == "close":
-                wait_for(f"the window \"{step[1] or 'in front'}\"", lambda: close_box(session.display, step[1]), process)
+                try:
+                    wait_for(f"the window \"{step[1] or 'in front'}\"", lambda: close_box(session.display, step[1]),
+                             process)
+                except Failure as e:
+                    raise Failure(f"{e}; the screen's windows: {', '.join(CLOSE_BOX_SEEN) or 'none'}") from None
             elif kind == "close soon":
                 delay = moments.uniform(0, step[2])
                 time.sleep(delay)
