@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFocusFrame>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 #include <vector>
 
+#include "canvas.h"
 #include "form.h"
 #include "shapes.h"
 
@@ -16,11 +20,12 @@ namespace ombrelle {
 
 namespace {
 
-// A form or picture box: Qt's reading of a widget, with only the children a student sees.
+constexpr const char* kSpokenProperty = "ombrelleSpokenWhenShown";
+
+// A form or a container in it: Qt's reading of a widget, with only the children a student sees.
 class OfferingContainer : public QAccessibleWidget {
  public:
   using QAccessibleWidget::QAccessibleWidget;
-
   int childCount() const override { return static_cast<int>(offered().size()); }
   QAccessibleInterface* child(int index) const override {
     const std::vector<QWidget*> children = offered();
@@ -47,6 +52,118 @@ class OfferingContainer : public QAccessibleWidget {
       if (offeredToAssistiveTechnology(w)) out.push_back(w);
     }
     return out;
+  }
+};
+
+// A picture box: a read-only text of the lines printed into it, whose caret the arrow keys move
+// (common/canvas), with the children a student sees. A message panel is the same text heard as a
+// notification, which a screen reader speaks as it appears.
+class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
+ public:
+  BoxReading(Canvas* box, QAccessible::Role role) : OfferingContainer(box, role) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return OfferingContainer::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = OfferingContainer::state();
+    s.readOnly = true;
+    s.editable = false;
+    s.multiLine = true;
+    return s;
+  }
+
+  // A notification says what it says in its description too: a screen reader speaks a
+  // notification's name and description as it appears, not its text, and names it alone (as
+  // "message") when the focus goes to a control inside it, so the message is heard once.
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description && role() == QAccessible::Notification) {
+      const QString says = box()->readableText().simplified();
+      if (!says.isEmpty()) return says;
+    }
+    return OfferingContainer::text(t);
+  }
+  QString text(int startOffset, int endOffset) const override {
+    const QString& all = box()->readableText();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+    const int end = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, start, static_cast<int>(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(box()->readableText().size()); }
+  int cursorPosition() const override { return box()->caretPosition(); }
+  void setCursorPosition(int position) override { box()->setCaretPosition(position); }
+
+  // Where a character stands on the screen, as near as the box's lines can tell: its line at the
+  // font's line height, its column by the width of the text before it.
+  QRect characterRect(int offset) const override {
+    const QString& all = box()->readableText();
+    if (offset < 0 || offset >= all.size()) return {};
+    const int lineStart = offset == 0 ? 0 : static_cast<int>(all.lastIndexOf('\n', offset - 1)) + 1;
+    const int line = static_cast<int>(all.left(lineStart).count('\n'));
+    const QFontMetrics fm(box()->font());
+    const QString before = all.mid(lineStart, offset - lineStart);
+    const QRect inside = box()->contentsRect();
+    const QPoint at(inside.left() + fm.horizontalAdvance(before), inside.top() + line * fm.height());
+    const int width = all[offset] == '\n' ? 1 : fm.horizontalAdvance(all[offset]);
+    return QRect(box()->mapToGlobal(at), QSize(std::max(width, 1), fm.height()));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QString& all = box()->readableText();
+    const QFontMetrics fm(box()->font());
+    const QPoint local = box()->mapFromGlobal(point) - box()->contentsRect().topLeft();
+    if (local.y() < 0 || local.x() < 0 || all.isEmpty()) return -1;
+    const QStringList lines = all.split('\n');
+    const int line = local.y() / std::max(fm.height(), 1);
+    if (line >= lines.size()) return -1;
+    int offset = 0;
+    for (int i = 0; i < line; ++i) offset += static_cast<int>(lines[i].size()) + 1;
+    const QString& text = lines[line];
+    for (int column = 0; column < text.size(); ++column)
+      if (fm.horizontalAdvance(text.left(column + 1)) > local.x()) return offset + column;
+    return offset + static_cast<int>(text.size());
+  }
+
+  // Nothing in a box is selected or styled: it is read, not edited.
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  Canvas* box() const { return static_cast<Canvas*>(widget()); }
+};
+
+// A row of dialog buttons: a group named by its buttons' captions, focused only when the focus is
+// its own, so a screen reader hears one focused object, the button.
+class ButtonRow : public QAccessibleWidget {
+ public:
+  explicit ButtonRow(QWidget* row) : QAccessibleWidget(row, QAccessible::Grouping) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = QApplication::focusWidget() == widget();
+    return s;
+  }
+};
+
+// A label that answers the student's action: a notification, which a screen reader speaks when it
+// appears, heard by what it shows.
+class SpokenLabel : public QAccessibleWidget {
+ public:
+  explicit SpokenLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+  // Heard by its own name or text: Qt would name a label in a frame by the frame's caption.
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString name = widget()->accessibleName();
+    return name.isEmpty() ? static_cast<QLabel*>(widget())->text().simplified() : name;
   }
 };
 
@@ -115,10 +232,24 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("ombrelle::Form")) return new OfferingContainer(widget);
   if (className == QLatin1String("ombrelle::OptionButton")) return new AccessibleOption(static_cast<OptionButton*>(widget));
-  // A picture box keeps the role Qt gives its frame.
-  if (className == QLatin1String("ombrelle::Canvas")) return new OfferingContainer(widget, QAccessible::Border);
+  if (className == QLatin1String("ombrelle::MessagePanel"))
+    return new BoxReading(static_cast<Canvas*>(widget), QAccessible::Notification);
+  // A picture read from a file is a picture; every other picture box is the text printed into it.
+  if (className == QLatin1String("ombrelle::PictureBox")) return new OfferingContainer(widget, QAccessible::Graphic);
+  if (className == QLatin1String("ombrelle::Canvas"))
+    return new BoxReading(static_cast<Canvas*>(widget), widget->property(kSpokenProperty).toBool()
+                                                            ? QAccessible::Notification
+                                                            : QAccessible::EditableText);
   if (className == QLatin1String("ombrelle::Shape") || className == QLatin1String("ombrelle::LineShape"))
     return new ShapeReading(widget);
+  if (className == QLatin1String("QDialogButtonBox")) return new ButtonRow(widget);
+  if (className == QLatin1String("QLabel") && widget->property(kSpokenProperty).toBool())
+    return new SpokenLabel(static_cast<QLabel*>(widget));
+  // A plain widget that holds controls (a column of options) is a group, heard by its name as the
+  // focus enters it; Qt would offer it as a filler, which a screen reader passes over.
+  if (className == QLatin1String("QWidget") && widget->metaObject() == &QWidget::staticMetaObject &&
+      !widget->isWindow())
+    return new OfferingContainer(widget, QAccessible::Grouping);
   return nullptr;
 }
 
@@ -144,20 +275,36 @@ bool offeredToAssistiveTechnology(const QWidget* control) {
   return true;
 }
 
-void nameDialogParts(QDialog* dialog) {
-  for (QDialogButtonBox* row : dialog->findChildren<QDialogButtonBox*>()) {
-    QStringList captions;
-    for (QAbstractButton* button : row->buttons()) captions << button->text().remove('&');
-    row->setAccessibleName(captions.join(" or "));
-  }
-  for (QLabel* label : dialog->findChildren<QLabel*>())
-    if (label->text().isEmpty() && !label->pixmap().isNull() && label->accessibleName().isEmpty())
-      label->setAccessibleName("information");
-}
-
 void showValue(QLabel* box, const QString& caption, const QString& value) {
   box->setText(value);
   box->setAccessibleName(value.trimmed().isEmpty() ? caption : caption + ' ' + value.trimmed());
+}
+
+void speakWhenShown(QWidget* message) {
+  if (message->property(kSpokenProperty).toBool()) return;
+  message->setProperty(kSpokenProperty, true);
+  // Qt reads a control as it is made, before the mark: that reading goes, so the next one is the
+  // notification.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(message);
+      made && made->role() != QAccessible::Notification)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void say(QLabel* label, const QString& text) {
+  speakWhenShown(label);
+  label->setText(text);
+  showAndSpeak(label);
+}
+
+void showAndSpeak(QWidget* message) {
+  const bool showing = message->isVisible();
+  message->show();
+  // Qt tells a screen reader when the message appears; a new text in one already showing is told
+  // the same way, so that it is spoken too.
+  if (showing && QAccessible::isActive()) {
+    QAccessibleEvent appeared(message, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+  }
 }
 
 }  // namespace ombrelle

@@ -1,19 +1,26 @@
 #pragma once
 // What the suite's windows offer to assistive technology beyond Qt's own reading of its widgets.
-// Qt offers every child widget to a screen reader; a form's drawn decorations and its empty,
-// invisible labels are no part of what a student sees, so a form or picture box leaves them out of
-// its children: a shape or line is offered only when the program names it (the ADP gauge, a plate),
-// a label only while it shows something (a text, a picture, a border or a back colour of its own).
-// An option button's Toggle or Press returns at once and its click follows from the event loop, so
-// a screen reader never waits on a prompt that the click opens.
-#include <QDialog>
+// It stands above everything it reads (forms, picture boxes, shapes, option buttons) and is
+// installed once where a program starts; nothing it reads knows of it.
+// - A form or picture box offers only the children a student sees: a shape or line only when the
+//   program names it (the ADP gauge, a plate), a label only while it shows something.
+// - A container inside a form is a group (a frame, a named column of options), never a window: a
+//   screen reader ignores the focus inside what it takes for a window that is not active.
+// - A picture box is a read-only text: the lines printed into it, line by line at its caret, kept
+//   current as it is printed into or cleared. A message panel is the same text heard as a
+//   notification, spoken as it appears.
+// - An option button's Toggle or Press returns at once and its click follows from the event loop,
+//   so a screen reader never waits on a prompt that the click opens.
+// - A row of dialog buttons is heard as focused only when it has the focus itself, never together
+//   with the button that has it.
 #include <QLabel>
 #include <QString>
 #include <QWidget>
 
 namespace ombrelle {
 
-// Installs, once, the accessible interfaces of forms, picture boxes, shapes and option buttons.
+// Installs, once, the accessible interfaces above. Called where a program starts (and by tests
+// and the exerciser, which start programs their own way), before any window is read.
 void offerToAssistiveTechnology();
 
 // Whether a screen reader is offered this control (see above).
@@ -24,8 +31,13 @@ bool offeredToAssistiveTechnology(const QWidget* control);
 // alone while it is empty, so a reader finds the empty box a sighted student sees.
 void showValue(QLabel* box, const QString& caption, const QString& value);
 
-// The parts Qt puts into a prompt or a notice without a name: its row of buttons, heard by their
-// captions ("OK or Cancel"), and a notice's icon, heard as "information". Call once the dialog is made.
-void nameDialogParts(QDialog* dialog);
+// A label or picture box that answers the student's action (a quiz verdict, a mark, a refusal,
+// what became of a save): heard as a notification, spoken each time it appears, without the focus
+// moving to it. Mark it where it is made.
+void speakWhenShown(QWidget* message);
+// Shows the message; when it was showing already (a new text in it), it is spoken again.
+void showAndSpeak(QWidget* message);
+// The label says this text, heard as above: a message put into a label as it answers the student.
+void say(QLabel* label, const QString& text);
 
 }  // namespace ombrelle

@@ -1,17 +1,16 @@
 #include "canvas.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "assistive.h"
-
 namespace ombrelle {
 
 Canvas::Canvas(QWidget* parent) : QFrame(parent) {
-  offerToAssistiveTechnology();
   setFrameStyle(QFrame::NoFrame);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -288,10 +287,95 @@ std::vector<std::string> Canvas::textLines() const {
   return out;
 }
 
+// The lines become the text a reader reads; a screen reader hears of each change, and Tab reaches
+// the box while it holds something to read (a box the program made reachable for another reason,
+// a clickable picture, stays so).
 void Canvas::publishText() {
-  QString all;
-  for (const std::string& l : textLines()) all += QString::fromStdString(l) + '\n';
-  setAccessibleDescription(all);
+  QString now;
+  for (const std::string& line : textLines()) {
+    QString l = QString::fromStdString(line);
+    while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
+    if (!now.isEmpty() || !l.isEmpty()) now += (now.isEmpty() ? QString() : QStringLiteral("\n")) + l;
+  }
+  while (now.endsWith('\n')) now.chop(1);
+  if (now == readable_) return;
+  const QString before = readable_;
+  readable_ = now;
+  caret_ = 0;
+  const bool holdsText = !now.trimmed().isEmpty();
+  if (holdsText && focusPolicy() == Qt::NoFocus) {
+    setFocusPolicy(Qt::TabFocus);
+    tabbedForText_ = true;
+  } else if (!holdsText && tabbedForText_ && !hasFocus()) {
+    setFocusPolicy(Qt::NoFocus);
+    tabbedForText_ = false;
+  }
+  if (QAccessible::isActive()) {
+    QAccessibleTextUpdateEvent changed(this, 0, before, now);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+void Canvas::setCaretPosition(int position) {
+  position = std::clamp(position, 0, static_cast<int>(readable_.size()));
+  if (position == caret_) return;
+  caret_ = position;
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, caret_);
+    QAccessible::updateAccessibility(&moved);
+  }
+}
+
+// The keys of a read-only text: Up and Down a line, Home and End within the line (with Control, the
+// whole text), Page Up and Page Down ten lines, Left and Right a character.
+void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (readable_.isEmpty()) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  const QString& t = readable_;
+  auto lineStart = [&t](int at) { return at <= 0 ? 0 : static_cast<int>(t.lastIndexOf('\n', at - 1)) + 1; };
+  auto lineEnd = [&t](int at) {
+    const int end = static_cast<int>(t.indexOf('\n', at));
+    return end < 0 ? static_cast<int>(t.size()) : end;
+  };
+  auto linesDown = [&](int at, int count) {
+    for (int i = 0; i < count; ++i) {
+      const int end = lineEnd(at);
+      if (end >= t.size()) break;
+      at = end + 1;
+    }
+    return lineStart(at);
+  };
+  auto linesUp = [&](int at, int count) {
+    at = lineStart(at);
+    for (int i = 0; i < count && at > 0; ++i) at = lineStart(at - 1);
+    return at;
+  };
+  const bool control = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Down: setCaretPosition(linesDown(caret_, 1)); break;
+    case Qt::Key_Up: setCaretPosition(linesUp(caret_, 1)); break;
+    case Qt::Key_PageDown: setCaretPosition(linesDown(caret_, 10)); break;
+    case Qt::Key_PageUp: setCaretPosition(linesUp(caret_, 10)); break;
+    case Qt::Key_Home: setCaretPosition(control ? 0 : lineStart(caret_)); break;
+    case Qt::Key_End: setCaretPosition(control ? static_cast<int>(t.size()) : lineEnd(caret_)); break;
+    case Qt::Key_Left: setCaretPosition(caret_ - 1); break;
+    case Qt::Key_Right: setCaretPosition(caret_ + 1); break;
+    default: QFrame::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+// A box that has the focus shows it, as a button does, for a sighted student using the keyboard.
+void Canvas::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  update();
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  update();
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
@@ -302,6 +386,10 @@ void Canvas::paintEvent(QPaintEvent* event) {
   finishPainting();
   if (!image_.isNull()) p.drawImage(r.topLeft(), image_);
   if (!screen_.isNull()) p.drawImage(r.topLeft(), screen_);
+  if (hasFocus()) {
+    p.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
 // The picture box: a canvas whose drawing persists (a backing image, so nothing is lost when it
 // is covered), with a print position for the print statement, lines, boxes, circles and arcs in
-// twips, pixels or a scale of the caller's choosing. It keeps the text printed into it as lines
-// and exposes them as its accessible description, so a screen reader (and a test) can read a
-// table printed in a box.
+// twips, pixels or a scale of the caller's choosing. It keeps the text printed into it as lines:
+// a box that holds text is reached by Tab as a read-only text whose caret the arrow keys move line
+// by line, so a screen reader reads a table printed in a box (and a test reads it too).
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -82,6 +82,13 @@ class Canvas : public QFrame {
 
   // The text printed since the last cls(), one entry per line (an open line included).
   std::vector<std::string> textLines() const;
+  // The same lines as one text, joined by line breaks, without the blanks that end a line: what a
+  // screen reader reads. Kept current as the box is printed into or cleared.
+  const QString& readableText() const { return readable_; }
+  // Where a reader's caret stands in readableText(): the arrow keys move it while the box has the
+  // focus, and a new text puts it back at the start.
+  int caretPosition() const { return caret_; }
+  void setCaretPosition(int position);
   const QImage& image() const;
 
   QSize sizeHint() const override { return size(); }
@@ -95,6 +102,9 @@ class Canvas : public QFrame {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QPointF toPixels(double x, double y) const;
@@ -119,6 +129,9 @@ class Canvas : public QFrame {
   double left_ = 0, top_ = 0, scaleX_ = 1.0 / 15, scaleY_ = 1.0 / 15;  // pixels per unit
   double penX_ = 0, penY_ = 0;  // print position in pixels
   TextLines text_{PastColumn::NextLine};  // what was printed, as lines of characters
+  QString readable_;                      // the same, as a reader is offered it
+  int caret_ = 0;
+  bool tabbedForText_ = false;  // Tab reaches the box because it holds text
 };
 
 }  // namespace ombrelle

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -10,13 +11,11 @@
 #include <QPixmapCache>
 #include <QScreen>
 
-#include "assistive.h"
 #include "program.h"
 
 namespace ombrelle {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-  offerToAssistiveTechnology();
   // The options of one container form one group, and only those: Qt's own rule would also take in
   // the options of frames nested inside the container.
   if (parent) {
@@ -98,7 +97,7 @@ void clearOptions(std::initializer_list<OptionButton*> options) {
 }
 
 MessagePanel::MessagePanel(QWidget* parent) : Canvas(parent) {
-  // Heard as what it is; the message itself is its description, as a picture box's text is.
+  // Heard as what it is; the message itself is its text, spoken as it appears.
   setAccessibleName("message");
   setBackColor(colour::red);
   setForeColor(colour::yellow);
@@ -125,12 +124,18 @@ void MessagePanel::showMessage(const std::string& message, int column) {
     rest = rest.substr(cut + 1);
   }
   print({tab(column), rest});
+  // A message answers what the student just did: a screen reader speaks it as it appears, and a
+  // new message in a panel already showing appears anew.
+  const bool showing = isVisible();
   show();
   raise();
+  if (showing && QAccessible::isActive()) {
+    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+  }
 }
 
 Form::Form(const QString& name, const QString& caption) {
-  offerToAssistiveTechnology();
   setObjectName(name);
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose, false);

@@ -50,10 +50,12 @@ QWidget* groupEntry(QRadioButton* option, QWidget* window) {
   return first ? first : option;
 }
 
-// A box the student types into: the focus is taken there only by the student or the program,
-// never handed on to it (a text the program shows in one is no step of the exercise).
+// A box the student types into, or a picture box read as text: the focus is taken there only by
+// the student or the program, never handed on to it (a text the program shows is no step of the
+// exercise).
 bool typedInto(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit");
+  return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
+         w->inherits("ombrelle::Canvas");
 }
 
 // Where the focus may be handed on to for a control: an option stands for its group's entry,

@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <thread>
 
-#include "assistive.h"
-#include "form.h"
 #include "printer_sink.h"
 
 namespace ombrelle {

@@ -1,5 +1,6 @@
 #include "prompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "assistive.h"
 #include "program.h"
 
 namespace ombrelle {
@@ -59,6 +59,17 @@ PromptAnswer DialogPrompt::ask(const PromptRequest& request) {
   QApplication::restoreOverrideCursor();
   if (!ok) return {true, ""};
   return {false, edit->text().toStdString()};
+}
+
+void nameDialogParts(QDialog* dialog) {
+  for (QDialogButtonBox* row : dialog->findChildren<QDialogButtonBox*>()) {
+    QStringList captions;
+    for (QAbstractButton* button : row->buttons()) captions << button->text().remove('&');
+    row->setAccessibleName(captions.join(" or "));
+  }
+  for (QLabel* label : dialog->findChildren<QLabel*>())
+    if (label->text().isEmpty() && !label->pixmap().isNull() && label->accessibleName().isEmpty())
+      label->setAccessibleName("information");
 }
 
 PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+
 namespace ombrelle {
 
 struct PromptRequest {
@@ -49,6 +51,10 @@ class DialogPrompt : public Prompt {
  public:
   PromptAnswer ask(const PromptRequest& request) override;
 };
+
+// The parts Qt puts into a prompt or a notice without a name: its row of buttons, heard by their
+// captions ("OK or Cancel"), and a notice's icon, heard as "information". Call once the dialog is made.
+void nameDialogParts(QDialog* dialog);
 
 // Asks through the program's current prompt.
 PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,

@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assistive.h"
-
 namespace ombrelle {
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-  offerToAssistiveTechnology();
   // Shapes are drawn, not operated: clicks reach the controls and the form beneath.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -61,7 +58,6 @@ void Shape::paintEvent(QPaintEvent*) {
 }
 
 LineShape::LineShape(QWidget* parent) : QWidget(parent) {
-  offerToAssistiveTechnology();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setAccessibleDescription("line");

@@ -5,9 +5,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "assistive.h"
 #include "program.h"
 
 namespace ombrelle {
+
+StartedProgram::StartedProgram() { offerToAssistiveTechnology(); }
 
 void StartedProgram::deleteEveryWindow() {
   if (!qApp) return;

@@ -13,7 +13,8 @@ namespace ombrelle {
 // with it), then the module state that the forms referred to.
 class StartedProgram {
  public:
-  StartedProgram() = default;
+  // What a screen reader is offered of the program's windows is settled before the first is made.
+  StartedProgram();
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
   virtual ~StartedProgram() { deleteEveryWindow(); }

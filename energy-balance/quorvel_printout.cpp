@@ -1,5 +1,6 @@
 #include "quorvel_printout.h"
 
+#include "assistive.h"
 #include "quorvel_person.h"
 
 namespace quorvel {
@@ -21,7 +22,7 @@ ombrelle::ResultsFrame quorvelResults() {
 
 bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice) {
   const bool saved = ombrelle::saveResults(
-      saveButton, lines, [saveNotice](const std::string& m) { saveNotice->setText(QString::fromStdString(m)); });
+      saveButton, lines, [saveNotice](const std::string& m) { ombrelle::say(saveNotice, QString::fromStdString(m)); });
   // A save that works takes away what an earlier failed one said.
   if (saved) saveNotice->clear();
   return saved;

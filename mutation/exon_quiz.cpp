@@ -1,5 +1,6 @@
 #include "exon_quiz.h"
 
+#include "assistive.h"
 #include "mutate_program.h"
 
 namespace mutation {
@@ -15,6 +16,7 @@ QLabel* addMark(ombrelle::Form& form, const char* name, const char* caption, con
   ombrelle::setBorder(mark, true);
   mark->setAlignment(Qt::AlignCenter);
   mark->hide();
+  ombrelle::speakWhenShown(mark);
   return mark;
 }
 
@@ -23,6 +25,7 @@ QLabel* addMark(ombrelle::Form& form, const char* name, const char* caption, con
 ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdictBox)
     : QObject(&form), state_(state), verdictBox_(verdictBox) {
   verdictBox_->setAccessibleName("verdict on the charge");
+  ombrelle::speakWhenShown(verdictBox_);
   Frame1 = form.addFrame("Frame1", "", {8, 312, 217, 409}, ombrelle::colour::lightYellow);
   for (int n = kAminoOptionFirst; n <= kAminoOptionLast; ++n) {
     const OptionPlace at = aminoOptionPlace(n);
@@ -71,8 +74,9 @@ void ExonQuiz::askCharge() {
 void ExonQuiz::Option_Click(int number) {
   if (number <= kAminoOptionLast) {
     const AminoQuizMarks marks = chooseAminoAcid(state_, aminoOptionCaption(number), expected ? expected() : "");
-    tryagain->setVisible(marks.tryagain);
-    correct->setVisible(marks.correct);
+    // Each verdict is spoken as it comes, a second "Try again" as well as the first.
+    for (auto [mark, shown] : {std::pair{tryagain, marks.tryagain}, std::pair{correct, marks.correct}})
+      shown ? ombrelle::showAndSpeak(mark) : mark->hide();
     OK->setVisible(marks.ok);
     return;
   }
@@ -93,13 +97,14 @@ void ExonQuiz::chargeOK_Click() {
   if (charge_.judge(state_)) {
     verdictBox_->endLine();
     if (verdict) verdictBox_->print(verdict());
-    verdictBox_->show();
+    ombrelle::showAndSpeak(verdictBox_);
     showChargeMarks();
     Frame2->hide();
     if (chargeAnswered) chargeAnswered();
     return;
   }
   showChargeMarks();
+  if (charge_.tryAgainShown()) ombrelle::showAndSpeak(Label19);
   // OK is gone until another choice: the keyboard goes back to the choice just judged.
   for (int n = kChargeOptionFirst; n <= kChargeOptionLast; ++n) {
     if (Option[n]->isChecked()) Option[n]->setFocus();

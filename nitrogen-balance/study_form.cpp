@@ -1,5 +1,6 @@
 #include "study_form.h"
 
+#include "assistive.h"
 #include "program.h"
 #include "save_and_end.h"
 #include "sidrane_program.h"
@@ -186,7 +187,7 @@ void StudyForm::printit_Click() {
   ombrelle::BusyCursor busy;
   const std::vector<std::string> lines = blocks::resultsBlock(study_, state_);
   if (ombrelle::saveResults(printit, lines,
-                            [this](const std::string& m) { savenotice->setText(QString::fromStdString(m)); }))
+                            [this](const std::string& m) { ombrelle::say(savenotice, QString::fromStdString(m)); }))
     savenotice->clear();
 }
 

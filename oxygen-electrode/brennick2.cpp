@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "assistive.h"
 #include "brennick_program.h"
 #include "printout_pages.h"
 #include "program.h"
@@ -347,7 +348,7 @@ void brennick2::closeBox() {
 
 void brennick2::savethese_Click() {
   ombrelle::saveResults(savethese, savedBlock(state_.runFile),
-                        [this](const std::string& message) { Label7->setText(QString::fromStdString(message)); });
+                        [this](const std::string& message) { ombrelle::say(Label7, QString::fromStdString(message)); });
 }
 
 void brennick2::morexpts_Click() {

@@ -50,6 +50,7 @@ pept5::pept5(Module& module)
     mark->setWordWrap(false);
     mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mark->setAccessibleName("not yet marked");
+    ombrelle::speakWhenShown(mark);
     if (k <= 2) mark->hide();
     mark->stackUnder(answer);  // the answer box keeps its whole border
     Label[30 + k] = mark;
@@ -108,7 +109,7 @@ void pept5::OK_Click() {
   mark->setText(QString::fromStdString(marked.right ? ombrelle::rightMark() : ombrelle::wrongMark()));
   mark->setAccessibleName(ombrelle::markDescription(marked.right));
   ombrelle::setTextColor(mark, ombrelle::toQColor(marked.right ? check::kRightColour : check::kWrongColour));
-  mark->show();
+  ombrelle::showAndSpeak(mark);
   QLabel* correction = Label[10 + p];
   if (marked.right) {
     correction->hide();

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace ombrelle::testing {
 
@@ -40,7 +43,13 @@ void walk(QAccessibleInterface* node, const QString& parentPath, const QString& 
 
 }  // namespace
 
-void activateAccessibility() { QAccessible::setActive(true); }
+void activateAccessibility() {
+  QAccessible::setActive(true);
+  // Qt sends its events only while the platform says a reader listens, which the offscreen
+  // platform never does by itself.
+  if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+    if (QPlatformAccessibility* accessibility = platform->accessibility()) accessibility->setActive(true);
+}
 
 std::vector<HeardObject> heardObjects(QWidget* window) {
   std::vector<HeardObject> out;
@@ -63,12 +72,26 @@ QString unnamedReason(const HeardObject& object) {
   return {};
 }
 
+QString containerRoleReason(const HeardObject& object) {
+  // Border and Window reach the platform as a window ("frame", "window"), Client as a filler.
+  if (object.role == "Border" || object.role == "Window") return "the role of a window (" + object.role + ")";
+  if (object.role == "Client") return "the role of a filler, whose name a reader passes over";
+  return {};
+}
+
 std::vector<QString> unnamedObjects(const std::vector<QWidget*>& windows) {
   std::vector<QString> found;
-  for (QWidget* window : windows)
-    for (const HeardObject& object : heardObjects(window))
+  for (QWidget* window : windows) {
+    const std::vector<HeardObject> objects = heardObjects(window);
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const HeardObject& object = objects[i];
       if (const QString why = unnamedReason(object); !why.isEmpty())
         found.push_back(object.path + " (" + object.role + "): " + why);
+      // The window itself is the one object that is a window.
+      if (const QString why = containerRoleReason(object); i > 0 && !why.isEmpty())
+        found.push_back(object.path + ": " + why);
+    }
+  }
   return found;
 }
 

@@ -20,7 +20,8 @@ struct HeardObject {
   QString frameCaption;       // the name of the frame that holds it, when that is its parent
 };
 
-// Makes Qt build accessible interfaces and send their events as it does for a screen reader.
+// Makes Qt build accessible interfaces and send their events as it does for a screen reader (an
+// update handler installed with QAccessible::installUpdateHandler then hears them).
 void activateAccessibility();
 
 // Every showing object under the window (the window first), depth first in the children's order.
@@ -31,7 +32,13 @@ std::vector<HeardObject> heardObjects(QWidget* window);
 // nameless control inside a frame).
 QString unnamedReason(const HeardObject& object);
 
-// The objects of the windows that a reader cannot tell by name, one line each ("path (role): why").
+// Why a reader would not take this object, inside a window, for what it is, or "" when it would: the
+// role of a window (a screen reader ignores the focus inside a window it thinks inactive) or of a
+// filler (whose name it passes over as the focus enters).
+QString containerRoleReason(const HeardObject& object);
+
+// The objects of the windows that a reader cannot tell by name, or that are inside a window with a
+// window's or a filler's role, one line each ("path (role): why").
 std::vector<QString> unnamedObjects(const std::vector<QWidget*>& windows);
 
 // Whether a showing object under the window is heard by this name.

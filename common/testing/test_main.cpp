@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "assistive.h"
 #include "offscreen_screen.h"
 #include "program.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   ombrelle::testing::useLargeOffscreenScreen();
   QApplication app(argc, argv);
   ombrelle::setUpApplication(app, "Test");
+  // Forms made straight by a test are read as a started program's are.
+  ombrelle::offerToAssistiveTechnology();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "accessible_tree.h"
 #include "assistive.h"
 #include "form.h"
+#include "picture_file.h"
 #include "program.h"
 #include "program_fixture.h"
 #include "prompt.h"
@@ -59,19 +61,136 @@ TEST_F(AssistiveTest, AFrameIsHeardByItsOwnCaptionInsideAnother) {
   EXPECT_EQ(unnamedReason(*heard("Frame2")).toStdString(), "");
 }
 
-TEST_F(AssistiveTest, APictureBoxIsHeardByWhatItShowsWithItsTextAsDescription) {
-  Canvas* table = form->addCanvas("Picture3", {0, 0, 200, 100});
-  table->print({"day", "balance"});
+// What a screen reader was told since the handler was installed: each event's type and object.
+class ToldEvents {
+ public:
+  ToldEvents() {
+    told().clear();
+    previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      told().push_back({event->type(), event->object()});
+    });
+  }
+  ~ToldEvents() { QAccessible::installUpdateHandler(previous_); }
+  ToldEvents(const ToldEvents&) = delete;
+  ToldEvents& operator=(const ToldEvents&) = delete;
+  int count(QAccessible::Event type, const QObject* object) const {
+    return static_cast<int>(std::count_if(told().begin(), told().end(), [&](const auto& e) {
+      return e.first == type && e.second == object;
+    }));
+  }
+  void clear() { told().clear(); }
+
+ private:
+  static std::vector<std::pair<QAccessible::Event, QObject*>>& told() {
+    static std::vector<std::pair<QAccessible::Event, QObject*>> events;
+    return events;
+  }
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+QAccessibleTextInterface* textOf(QWidget* w) {
+  QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(w);
+  return reading ? reading->textInterface() : nullptr;
+}
+
+TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
+  Canvas* table = form->addCanvas("Picture3", {0, 0, 300, 100});
+  form->show();
+  EXPECT_EQ(table->focusPolicy(), Qt::NoFocus) << "nothing to read, nothing to tab to";
+  ToldEvents told;
+  table->print({"day", tab(10), "balance"});
+  table->print({"1", tab(10), "-2.5"});
   ASSERT_TRUE(heard("Picture3"));
   EXPECT_EQ(unnamedReason(*heard("Picture3")).toStdString(), "no name");
   table->setAccessibleName("daily nitrogen balance table");
   EXPECT_EQ(heard("Picture3")->name.toStdString(), "daily nitrogen balance table");
-  EXPECT_TRUE(heard("Picture3")->description.contains("balance"));
+  EXPECT_EQ(heard("Picture3")->role.toStdString(), "EditableText");
+  EXPECT_EQ(heard("Picture3")->description.toStdString(), "") << "the description is for short hints";
 
-  MessagePanel* panel = form->addMessagePanel("Picture4", {0, 200, 300, 40});
-  panel->showMessage("Please choose an enzyme");
+  QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(table);
+  EXPECT_TRUE(reading->state().readOnly);
+  EXPECT_FALSE(reading->state().editable);
+  QAccessibleTextInterface* text = reading->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "day      balance\n1        -2.5");
+  EXPECT_EQ(told.count(QAccessible::TextUpdated, table), 2) << "each print is told";
+  EXPECT_EQ(table->focusPolicy(), Qt::TabFocus);
+
+  // Down reads the next line, at the caret.
+  table->setFocus();
+  EXPECT_EQ(text->cursorPosition(), 0);
+  QTest::keyClick(table, Qt::Key_Down);
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed().toStdString(),
+            "1        -2.5");
+  EXPECT_EQ(told.count(QAccessible::TextCaretMoved, table), 1);
+  QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(told.count(QAccessible::TextCaretMoved, table), 1) << "the last line is the last";
+  QTest::keyClick(table, Qt::Key_Up);
+  EXPECT_EQ(text->cursorPosition(), 0);
+
+  told.clear();
+  table->cls();
+  EXPECT_EQ(text->characterCount(), 0);
+  EXPECT_EQ(told.count(QAccessible::TextUpdated, table), 1) << "clearing is told too";
+}
+
+TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
+  MessagePanel* panel = form->addMessagePanel("Picture4", {0, 200, 600, 40});
+  form->show();
+  ToldEvents told;
+  panel->showMessage("You must choose a minimum value of pH greater than, or equal to, 1");
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, panel), 1);
   EXPECT_EQ(heard("Picture4")->name.toStdString(), "message");
-  EXPECT_TRUE(heard("Picture4")->description.contains("Please choose an enzyme"));
+  EXPECT_EQ(heard("Picture4")->description.toStdString(),
+            "You must choose a minimum value of pH greater than, or equal to, 1")
+      << "a notification is spoken by its name and description";
+  EXPECT_EQ(heard("Picture4")->role.toStdString(), "Notification");
+  EXPECT_EQ(textOf(panel)->text(0, -1).trimmed().toStdString(),
+            "You must choose a minimum value of pH greater than, or equal to, 1");
+  panel->showMessage("You must choose a maximum value of pH less than, or equal to, 14");
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, panel), 2) << "a new message in a panel showing is spoken too";
+
+  QLabel* verdict = form->addLabel("tryagain", "Try again", {0, 300, 100, 25});
+  verdict->hide();
+  speakWhenShown(verdict);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(verdict)->role(), QAccessible::Notification);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name).toStdString(), "Try again");
+  told.clear();
+  showAndSpeak(verdict);
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, verdict), 1);
+  verdict->setText("Correct");
+  showAndSpeak(verdict);
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, verdict), 2) << "a new verdict in a label showing is spoken";
+}
+
+// No box, panel, frame or column of options inside a form takes a window's role (a screen reader
+// would ignore the focus inside it) or a filler's (whose name it passes over).
+TEST_F(AssistiveTest, NoContainerInsideAFormIsAWindowOrAFiller) {
+  QGroupBox* frame = form->addFrame("Frame1", "tens", {0, 0, 200, 300}, colour::paleYellow);
+  auto* column = new QWidget(frame);
+  column->setObjectName("Frame3");
+  column->setAccessibleName("units");
+  column->setGeometry(10, 20, 60, 250);
+  form->addOption("Option1", "00", {0, 0, 50, 20}, column);
+  form->addCanvas("Picture1", {300, 0, 200, 100})->setAccessibleName("results table");
+  form->addMessagePanel("Picture2", {300, 200, 200, 40})->showMessage("Please choose");
+  auto* picture = new PictureBox(form);
+  picture->setObjectName("Picture5");
+  picture->setAccessibleName("Alanine");
+  picture->setGeometry(300, 300, 50, 50);
+  form->show();
+  const std::vector<HeardObject> objects = heardObjects(form);
+  for (size_t i = 1; i < objects.size(); ++i)
+    EXPECT_EQ(ombrelle::testing::containerRoleReason(objects[i]).toStdString(), "") << objects[i].path.toStdString();
+  EXPECT_EQ(heard("Frame3")->role.toStdString(), "Grouping") << "a named column of options is heard as a group";
+  EXPECT_EQ(heard("Picture5")->role.toStdString(), "Graphic");
+
+  HeardObject filler;
+  filler.role = "Client";
+  EXPECT_NE(ombrelle::testing::containerRoleReason(filler).toStdString(), "");
+  filler.role = "Border";
+  EXPECT_NE(ombrelle::testing::containerRoleReason(filler).toStdString(), "");
 }
 
 TEST_F(AssistiveTest, DecorationsAreNotOfferedAndNamedShapesArePictures) {
@@ -192,6 +311,25 @@ TEST_F(AssistiveTest, ANoticeIsHeardWholeByName) {
   const std::vector<QString> names = namesOf(objects);
   for (const char* name : {"information", "OK"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// In a notice only the button that has the focus is heard as focused, not the row around it.
+TEST_F(AssistiveTest, ANoticeHasOneFocusedObject) {
+  Program::get().setTellHandler(nullptr);
+  QStringList focused;
+  QTimer::singleShot(0, [&focused] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    dialog->activateWindow();
+    QTest::qWaitForWindowActive(dialog);
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+      QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(w);
+      if (reading && reading->state().focused) focused << reading->text(QAccessible::Name);
+    }
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  Program::get().tell("Your printout was saved as the PDF file /tmp/x.pdf");
+  EXPECT_EQ(focused, QStringList{"OK"});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(Canvas, PrintsAtTabColumnsAndKeepsTheTextLines) {
   c.print({tab(10), "product"});
   c.print({tab(11), "10.00"});
   EXPECT_EQ(c.textLines(), (std::vector<std::string>{" pH      product", "          10.00"}));
-  EXPECT_TRUE(c.accessibleDescription().contains("10.00"));
+  EXPECT_EQ(c.readableText().toStdString(), " pH      product\n          10.00") << "read without the blanks at line ends";
   // The drawing is in the backing image, so it survives being covered.
   EXPECT_NE(c.image().pixelColor(QFontMetrics(c.font()).horizontalAdvance('0') * 10 + 2, 20), QColor(Qt::white));
   c.cls();
