@@ -315,6 +315,7 @@ TEST_F(UreaForm, EndClosesTheFileAndLeavesOnlyTheTwoEndings) {
   setUp(&Urea1::ornithine_Click, "250", "50");  // set up, not performed
   form->quitbutton_Click();
   EXPECT_FALSE(Program::get().resultsFile().isOpen());
+  EXPECT_TRUE(Program::get().resultsFile().isHeld()) << "held, lock and all, until the program ends";
   for (QWidget* b : {form->arginine, form->ornithine, form->citrulline, form->printthese, form->morexpts,
                      form->quitbutton, form->changevalues, form->incubate})
     EXPECT_FALSE(shown(b)) << b->objectName().toStdString();
@@ -328,6 +329,7 @@ TEST_F(UreaForm, EndClosesTheFileAndLeavesOnlyTheTwoEndings) {
 
   form->noprint_Click();
   EXPECT_TRUE(ended);
+  EXPECT_FALSE(Program::get().resultsFile().isHeld());
   EXPECT_FALSE(sink) << "nothing printed";
 }
 
