@@ -49,7 +49,7 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.program; }
 // too long for any size.
 const std::string kLongName = "Maximiliana Wilhelmina Featherstonehaugh-Cholmondeley of Llanfairpwllgwyngyll";
 
-// A figure of Urea's that a highest level of 1e-320 gives: too long for any size.
+// A line of a figure written out in hundreds of digits: too long for any size.
 std::string ureaTinyLevels() {
   const std::string zeros(320, '0');
   return "        Orn = 0           Orn = 0." + zeros + "249997216795671 mmol /L Orn = 0." + zeros +
