@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation fonts-dejavu-core locales
           # the exerciser's whole-process episodes: a private X server, a session bus with the
-          # accessibility bus, and the Python modules that drive a program through them
-          xvfb dbus at-spi2-core python3-dbus python3-xlib)
+          # accessibility bus, the Python modules that drive a program through them, and the
+          # reader of the printouts' text
+          xvfb dbus at-spi2-core python3-dbus python3-xlib poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

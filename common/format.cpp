@@ -7,34 +7,71 @@
 namespace ombrelle {
 namespace {
 
-// Digits and exponent of a scientific text "d.ddde±xx" turned into a plain decimal without sign.
-std::string plainFromScientific(const std::string& sci) {
-  const auto e = sci.find('e');
-  std::string mantissa = sci.substr(0, e);
-  const int exponent = std::atoi(sci.c_str() + e + 1);
+// A magnitude as its significant digits (no trailing zeros, at least one digit) and the decimal
+// exponent of the first of them, read from a scientific text "d.ddde±xx". The text is already
+// rounded to the stored precision, so the exponent is the one the shown digits have (a double
+// that rounds up to 1e15 has exponent 15).
+struct Scientific {
   std::string digits;
-  for (char c : mantissa)
-    if (c != '.') digits += c;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int intCount = exponent + 1;  // digits before the point
-  if (intCount <= 0) return "0." + std::string(-intCount, '0') + digits;
-  if (intCount >= static_cast<int>(digits.size()))
-    return digits + std::string(intCount - digits.size(), '0');
-  return digits.substr(0, intCount) + "." + digits.substr(intCount);
+  int exponent = 0;
+};
+
+Scientific fromScientificText(const std::string& sci) {
+  const auto e = sci.find('e');
+  Scientific s;
+  for (char c : sci.substr(0, e))
+    if (c != '.') s.digits += c;
+  while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+  s.exponent = std::atoi(sci.c_str() + e + 1);
+  return s;
 }
 
-std::string magnitudeDigits(double value) {
+Scientific scientificOf(double value) {
   char buf[64];
-  // Fifteen significant digits: a double that needs more (0.1 + 0.2) shows as people expect it.
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-  return plainFromScientific(std::string(buf, r.ptr));
+  // The shortest text that reads back as the same double, unless it needs more than fifteen
+  // significant digits: then fifteen, so that 0.1 + 0.2 shows as people expect it. For a normal
+  // double the two agree wherever the shortest has fifteen digits or fewer; a subnormal one, whose
+  // few bits make fifteen digits show noise, keeps its shortest text (2.5E-311).
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  Scientific s = fromScientificText(std::string(buf, r.ptr));
+  if (s.digits.size() <= 15) return s;
+  r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  return fromScientificText(std::string(buf, r.ptr));
 }
 
-std::string magnitudeDigits(float value) {
+Scientific scientificOf(float value) {
   char buf[64];
   // Shortest text that reads back as the same single-precision value, so a planned 0.7 is "0.7".
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-  return plainFromScientific(std::string(buf, r.ptr));
+  return fromScientificText(std::string(buf, r.ptr));
+}
+
+// The digits as a plain decimal without sign.
+std::string plainDecimal(const Scientific& s) {
+  const std::string& digits = s.digits;
+  const int intCount = s.exponent + 1;  // digits before the point
+  if (intCount <= 0) return "0." + std::string(-intCount, '0') + digits;
+  if (intCount >= static_cast<int>(digits.size())) return digits + std::string(intCount - digits.size(), '0');
+  return digits.substr(0, intCount) + "." + digits.substr(intCount);
+}
+
+// The digits with an exponent, as "2.5E-311" or "1E+16".
+std::string exponentForm(const Scientific& s) {
+  std::string out = s.digits.substr(0, 1);
+  if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+  out += s.exponent < 0 ? "E-" : "E+";
+  out += std::to_string(s.exponent < 0 ? -s.exponent : s.exponent);
+  return out;
+}
+
+// Beyond these the plain decimal would be padded with zeros past the fifteen places a double
+// holds, and a tiny value would run to hundreds of digits: the exponent form stands in.
+constexpr int kSmallestPlainExponent = -15;
+constexpr int kLargestPlainExponent = 14;
+
+template <typename T>
+std::string magnitudeDigits(T value) {
+  return plainDecimal(scientificOf(value));
 }
 
 bool isZeroText(const std::string& digits) {
@@ -46,9 +83,10 @@ bool isZeroText(const std::string& digits) {
 template <typename T>
 std::string signedPlain(T value) {
   if (!std::isfinite(value)) return "-";
-  std::string digits = magnitudeDigits(value);
-  if (isZeroText(digits)) return "0";
-  return (value < 0 ? "-" : "") + digits;
+  if (value == 0) return "0";
+  const Scientific s = scientificOf(value);
+  const bool plain = s.exponent >= kSmallestPlainExponent && s.exponent <= kLargestPlainExponent;
+  return (value < 0 ? "-" : "") + (plain ? plainDecimal(s) : exponentForm(s));
 }
 
 template <typename T>

@@ -8,6 +8,8 @@ namespace ombrelle {
 
 // The number form: a blank (or the minus sign), the shortest plain decimal that reads back as the
 // same value at its stored precision (at most 15 significant digits for a double), then a blank.
+// Below 1e-15 and from 1e15 on, where the plain decimal would be padded with zeros beyond the
+// places a double holds, the same digits take an exponent instead: "2.5E-311", "1E+16".
 std::string numberForm(double value);
 std::string numberForm(float value);
 

@@ -54,7 +54,7 @@ void Program::tell(const QString& message) {
 void Program::end() {
   if (ended_) return;
   ended_ = true;
-  resultsFile_.close();
+  resultsFile_.release();
   if (endHandler_) {
     endHandler_();
     return;

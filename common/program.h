@@ -45,11 +45,11 @@ class Program {
   void setTellHandler(std::function<void(const QString&)> handler) { tellHandler_ = std::move(handler); }
   const QString& lastNotice() const { return lastNotice_; }
 
-  // Ends the program: the results file is closed (nothing saved is lost), the windows go, and the
-  // event loop stops. Handlers return right after calling it.
+  // Ends the program: the results file is released (nothing saved is lost), the windows go, and
+  // the event loop stops. Handlers return right after calling it.
   void end();
   bool ended() const { return ended_; }
-  // Replaces what end() does after closing the results file (tests, the exerciser).
+  // Replaces what end() does after releasing the results file (tests, the exerciser).
   void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
   // Back to a fresh run: for tests that start a program several times in one process.

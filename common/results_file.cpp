@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace ombrelle {
 namespace {
@@ -51,9 +52,24 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
+// The lines of a file's text without their ends (CR LF or LF); a last line without an end counts.
+std::vector<std::string> splitLines(const std::string& data) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (from < data.size()) {
+    size_t end = data.find('\n', from);
+    if (end == std::string::npos) end = data.size();
+    std::string line = data.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    from = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
-ResultsFile::~ResultsFile() { close(); }
+ResultsFile::~ResultsFile() { release(); }
 
 std::vector<std::string> ResultsFile::candidateFolders() {
   std::vector<std::string> folders;
@@ -93,6 +109,7 @@ bool ResultsFile::openIn(const std::string& folder) {
       return false;
     }
     fd_ = fd;
+    writable_ = true;
     path_ = path;
     return true;
   }
@@ -100,37 +117,63 @@ bool ResultsFile::openIn(const std::string& folder) {
 }
 
 bool ResultsFile::open() {
-  close();
+  release();
   path_.clear();
+  savedLines_ = 0;
   for (const std::string& folder : candidateFolders())
     if (openIn(folder)) return true;
   return false;
 }
 
 bool ResultsFile::append(const std::vector<std::string>& lines) {
-  if (fd_ < 0) return false;
+  if (!isOpen()) return false;
   std::string data;
   for (const std::string& line : lines) data += line + "\r\n";
-  return writeAll(fd_, data);
+  if (!writeAll(fd_, data)) return false;
+  savedLines_ += lines.size();
+  return true;
 }
 
-void ResultsFile::close() {
+void ResultsFile::release() {
+  writable_ = false;
   if (fd_ >= 0) {
     ::close(fd_);  // also releases the lock
     fd_ = -1;
   }
 }
 
+bool ResultsFile::isAtItsPath() const {
+  struct stat named {};
+  if (path_.empty() || ::stat(path_.c_str(), &named) != 0) return false;
+  if (fd_ < 0) return true;
+  struct stat held {};
+  return ::fstat(fd_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+std::vector<std::string> ResultsFile::readBack(bool* ok) const {
+  if (fd_ < 0) return readLines(path_, ok);
+  std::string data;
+  char buffer[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (ok) *ok = false;
+      return {};
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+    at += n;
+  }
+  if (ok) *ok = true;
+  return splitLines(data);
+}
+
 std::vector<std::string> ResultsFile::readLines(const std::string& path, bool* ok) {
-  std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);
   if (ok) *ok = static_cast<bool>(in);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return splitLines(data);
 }
 
 }  // namespace ombrelle

@@ -1,9 +1,11 @@
 #pragma once
 // The results file of a run: simout.txt in the TEMP folder (or the system temporary folder),
-// emptied at start, blocks appended and flushed one by one, closed, then read back for the
-// printout. When it cannot be made there, the user's home folder is used; when that fails too,
+// emptied at start, blocks appended and flushed one by one, closed for writing, then read back for
+// the printout. When it cannot be made there, the user's home folder is used; when that fails too,
 // results cannot be saved in this run. A second program of the suite running at the same time
-// gets simout-2.txt (then -3, ...) instead of emptying the first one's file.
+// gets simout-2.txt (then -3, ...) instead of emptying the first one's file. The file and its lock
+// are held until the program ends, also after it is closed for writing: a program asking for the
+// student's name still owns its results.
 #include <string>
 #include <vector>
 
@@ -16,9 +18,13 @@ class ResultsFile {
   ResultsFile(const ResultsFile&) = delete;
   ResultsFile& operator=(const ResultsFile&) = delete;
 
-  // Creates the file afresh and keeps it open; false when no place would take it.
+  // Creates the file afresh and keeps it open, lets go of any file held before; false when no place
+  // would take it.
   bool open();
-  bool isOpen() const { return fd_ >= 0; }
+  // Takes appends: open and not yet closed for writing.
+  bool isOpen() const { return fd_ >= 0 && writable_; }
+  // The file and its lock are held (open, or closed for writing but not yet released).
+  bool isHeld() const { return fd_ >= 0; }
   // True once open() has found a place, even after close(): the path is then valid to read.
   bool hasPath() const { return !path_.empty(); }
   // The full path with the platform's separators; empty when no file could be made.
@@ -27,12 +33,28 @@ class ResultsFile {
   // Appends the lines (each ended with CR LF) and flushes them; false when nothing could be
   // written: the file is closed, was never opened, or the write failed.
   bool append(const std::vector<std::string>& lines);
-  void close();
-  // Closed and forgotten: the next open() chooses the place afresh (a new run in the same process).
+  // The lines appended since open(), as the file should read back.
+  size_t savedLines() const { return savedLines_; }
+  // No more writing; the file and its lock stay held until release(), so that no other program of
+  // the suite takes the file while this one still has to print it.
+  void close() { writable_ = false; }
+  // Lets go of the file and its lock: the program ends (or starts afresh).
+  void release();
+  // Released and forgotten: the next open() chooses the place afresh (a new run in the same process).
   void reset() {
-    close();
+    release();
     path_.clear();
+    savedLines_ = 0;
   }
+
+  // Whether the path still names the file this run holds (nobody has removed or replaced it), so
+  // that the student may be sent there.
+  bool isAtItsPath() const;
+
+  // The file's lines as they stand, read through the held file from its start, so they are this
+  // run's file even if its name has gone or been taken; by its path once released. ok is false
+  // when it cannot be read.
+  std::vector<std::string> readBack(bool* ok = nullptr) const;
 
   // The lines of a results file, without their line ends (CR LF or LF); ok is false when the
   // file cannot be read.
@@ -45,6 +67,8 @@ class ResultsFile {
  private:
   bool openIn(const std::string& folder);
   int fd_ = -1;
+  bool writable_ = false;
+  size_t savedLines_ = 0;
   std::string path_;
 };
 

@@ -68,18 +68,23 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
   }
   Program& program = Program::get();
   ResultsFile& file = program.resultsFile();
+  // Closed for writing only: the file and its lock stay held while the name is asked for, so a
+  // program of the suite started meanwhile takes a file of its own instead of emptying this one.
   file.close();
   const PromptAnswer name = inputBox("Please enter your name to identify your printout", "", "",
                                      style.promptLeftTwips, style.promptTopTwips);
   bool readable = true;
   std::vector<std::string> lines;
-  if (file.hasPath()) lines = ResultsFile::readLines(file.path(), &readable);
+  if (file.hasPath()) lines = file.readBack(&readable);
   if (!readable) {
     program.tell(QString("The results file %1 could not be read, so nothing was printed.")
                      .arg(QString::fromStdString(file.path())));
     program.end();
     return;
   }
+  // Fewer lines than were saved: something outside the suite has cut the file short, and a
+  // printout of it is never reported as the student's saved results.
+  const bool whole = lines.size() >= file.savedLines();
   std::unique_ptr<PageSink> sink = program.makePageSink();
   bool printed = false;
   {
@@ -87,11 +92,22 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     printed = print(lines, name.text, *sink);
   }
   const std::string destination = sink->destination();
+  const QString path = QString::fromStdString(file.path());
+  const QString notWhole = QString("the results file %1 no longer holds every result saved in this run").arg(path);
   if (!printed && !file.hasPath()) {
     program.tell(QString::fromUtf8(kNothingSavedNorPrinted));
+  } else if (!printed && !file.isAtItsPath()) {
+    program.tell(QString("The printout could not be made, and the results file %1 is no longer there.").arg(path));
+  } else if (!printed && !whole) {
+    program.tell(QString("The printout could not be made, and %1.").arg(notWhole));
   } else if (!printed) {
-    program.tell(QString("The printout could not be made. Your results are still in %1")
-                     .arg(QString::fromStdString(file.path())));
+    program.tell(QString("The printout could not be made. Your results are still in %1").arg(path));
+  } else if (!whole) {
+    QString notice = QString("The printout is not complete: %1.").arg(notWhole);
+    if (!destination.empty())
+      notice += QString("\nWhat the file still holds was printed to the PDF file\n%1")
+                    .arg(QString::fromStdString(destination));
+    program.tell(notice);
   } else if (!destination.empty()) {
     const QString where = QString::fromStdString(destination);
     program.tell(pdfWasAskedFor(destination)

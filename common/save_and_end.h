@@ -46,9 +46,10 @@ bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
 // The end button's Click: the print-and-end and end-without-printing buttons are offered.
 void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton);
 
-// The print-and-end button's Click: the ending buttons are hidden, the results file is closed, the
-// student's name asked for, the file printed with the program's style (or written as a PDF, and
-// the student told where) and the program ended.
+// The print-and-end button's Click: the ending buttons are hidden, the results file is closed for
+// writing (and still held), the student's name asked for, the file read back and printed with the
+// program's style (or written as a PDF, and the student told where) and the program ended. A file
+// that reads back shorter than what was saved is printed as it stands and the student told so.
 void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons = {});
 
 // How a program whose printout is not blocks under a banner puts the results file's lines on the
@@ -58,7 +59,8 @@ using PrintFile =
 // Print and end as above, with the program's own printout in place of the blocks under a banner.
 void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initializer_list<QWidget*> endingButtons = {});
 
-// The end-without-printing button's Click: the results file is closed and the program ends.
+// The end-without-printing button's Click: the program ends, and with it the hold on the results
+// file.
 void endWithoutPrinting();
 
 }  // namespace ombrelle

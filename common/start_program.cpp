@@ -36,7 +36,7 @@ int runProgram(int argc, char** argv, const std::string& programName,
     std::unique_ptr<StartedProgram> program = start();
     status = QApplication::exec();
   }
-  Program::get().resultsFile().close();
+  Program::get().resultsFile().release();
   return status;
 }
 

@@ -10,7 +10,7 @@ exit with status 0, never by a signal, and leave its results file (and, when it 
   whole_process.py PROGRAM EXECUTABLE [EPISODE...] runs those episodes (all when none is named)
 
 Exit status: 0 when every episode held, 1 when one failed, 77 when a tool it needs is missing
-(Xvfb, dbus-daemon, at-spi2-core, python3-dbus, python3-xlib: setup.sh installs them).
+(Xvfb, dbus-daemon, at-spi2-core, python3-dbus, python3-xlib, poppler-utils: setup.sh installs them).
 """
 import os
 import random
@@ -37,8 +37,13 @@ CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end
 # its button); ("shown", caption) waits until a control of that caption shows; ("click text"[,
 # "wait"]) a mouse click into every text box the program's windows show (once one shows), as a
 # student clicks into a box to read it; ("close soon", window, seconds) the window's close box at a
-# random moment within that many seconds. Windows are named by their captions. The last step ends
-# the program. An episode named in REPEATS runs that many times, each time in a fresh process.
+# random moment within that many seconds; ("prompt",) waits until the input prompt shows; ("second
+# program", results file) the same executable started again in the same TEMP, as a student starts a
+# second program of the suite: its start-up notice must name that results file (a name in TEMP), it
+# is ended by its close box and must exit 0, and the first program's results file must be as it was
+# before; ("printout holds the results",) waits until the PDF holds every line of the results file,
+# in order (its words, blanks aside). Windows are named by their captions. The last step ends the
+# program. An episode named in REPEATS runs that many times, each time in a fresh process.
 
 ENZYME_START = "Ombrelle: Enzyme Assay."
 ENZYME_MAIN = "Ombrelle:  Enzyme Assay."
@@ -103,6 +108,11 @@ EPISODES = {
         "closebox": UREA_EXPERIMENT + [("close", UREA_FORM)],
         "print-and-end": UREA_EXPERIMENT + [("press", "END"), ("press", "Print the results and end"),
                                             ("answer", "A Student", "click"), ("notice",)],
+        # A second program started while this one asks for the name: the results file is still held,
+        # so the second takes a file of its own, and the printout holds every saved block.
+        "print-and-end-while-a-second-starts": UREA_EXPERIMENT + [
+            ("press", "END"), ("press", "Print the results and end"), ("prompt",), ("second program", "simout-2.txt"),
+            ("answer", "A Student", "click"), ("printout holds the results",), ("notice",)],
     },
     "Quorvel": {
         "closebox-start-form": [("close", QUORVEL)],
@@ -178,6 +188,7 @@ REPEATS = {("Tarnwell", "closebox-at-random-moments"): 12, ("Enzyme", "closebox-
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 STATE_ENABLED, STATE_SHOWING, STATE_VISIBLE = 8, 25, 30
 ROLES = {"press": {"push button"}, "choose": {"radio button"}, "text": {"text", "password text", "entry"},
+         "label": {"label"},
          "window": {"frame", "filler", "dialog", "alert", "alert message", "window"}}
 
 
@@ -305,15 +316,17 @@ def describe(status):
 CLOSE_BOX_SEEN = []
 
 
-def close_box(display_name, caption):
+def close_box(display_name, caption, pid=None):
     """What a window manager's close box sends: WM_DELETE_WINDOW to the window of this caption (the
-    one in front when several have it), or to the window in front when caption is None."""
-    from Xlib import X, display as xdisplay, protocol
+    one in front when several have it), or to the window in front when caption is None; only among
+    the windows of the process pid when it is given (two programs may show the same caption)."""
+    from Xlib import X, Xatom, display as xdisplay, protocol
     d = xdisplay.Display(display_name)
     try:
         root = d.screen().root
         protocols = d.intern_atom("WM_PROTOCOLS")
         delete = d.intern_atom("WM_DELETE_WINDOW")
+        wm_pid = d.intern_atom("_NET_WM_PID")
         targets = []
         CLOSE_BOX_SEEN.clear()
         for w in root.query_tree().children:  # bottom to top
@@ -321,6 +334,10 @@ def close_box(display_name, caption):
                 name = w.get_wm_name()
                 viewable = w.get_attributes().map_state == X.IsViewable
                 CLOSE_BOX_SEEN.append(f"{name!r}{'' if viewable else ' (not viewable)'}")
+                if pid is not None:
+                    owner = w.get_full_property(wm_pid, Xatom.CARDINAL)
+                    if owner is None or int(owner.value[0]) != pid:
+                        continue
                 if viewable and name is not None and (caption is None or name.strip() == caption):
                     targets.append(w)
             except Exception as e:
@@ -363,6 +380,73 @@ def click_text_boxes(at, display_name, window=None):
         click_at(display_name, x + min(8, max(width // 2, 0)), y + max(height // 2, 0))
         time.sleep(0.1)
     return len(boxes)
+
+
+# --- A second program in the same TEMP ------------------------------------------------------------
+def second_program(session, executable, env, work, results_name):
+    """Starts the executable again with the first one's environment (its TEMP), as a student starts a
+    second program of the suite: its start-up notice must name results_name in TEMP. It is ended by
+    its close box and must exit 0; the first program's results file must be as it was before."""
+    first_results = os.path.join(work, "simout.txt")
+    with open(first_results, "rb") as f:
+        before = f.read()
+    expected = os.path.join(work, results_name)
+    log_path = os.path.join(work, "second-stderr.txt")
+    with open(log_path, "wb") as log:
+        process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=log, cwd=work)
+    try:
+        at = Accessibility(session.a11y_address, process.pid)
+        wait_for("the second program on the accessibility bus", at.find_application, process)
+        wait_for("the second program's first window", at.windows, process)
+        notices = []
+
+        def names_its_file():
+            notices[:] = [at.name(n) for n in at.search(ROLES["label"])]
+            return any(expected in n for n in notices)
+
+        try:
+            wait_for(f"the second program's notice naming {expected}", names_its_file, process)
+        except Failure as e:
+            said = [n for n in notices if "simout" in n]
+            raise Failure(f"{e}; its notice says: {said[0] if said else '(no results file named)'}") from None
+        wait_for("the second program's window", lambda: close_box(session.display, None, process.pid), process)
+        try:
+            process.wait(timeout=EXIT_WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the second program did not end within {EXIT_WAIT:.0f} s of its close box") from None
+        if process.returncode != 0:
+            raise Failure(f"the second program ended with {describe(process.returncode)}")
+    except Failure as e:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        with open(log_path, "rb") as f:
+            tail = f.read().decode(errors="replace").splitlines()[-30:]
+        raise Failure(f"{e}\n    the second program's error stream ends:\n      " + "\n      ".join(tail)) from None
+    with open(first_results, "rb") as f:
+        if f.read() != before:
+            raise Failure("the second program changed the first program's results file")
+
+
+def printout_holds(pdf, results):
+    """Whether the PDF's text holds every line of the results file that is not empty, each line's
+    words together, in the file's order. None when the PDF cannot be read yet."""
+    read = subprocess.run(["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    if read.returncode != 0:
+        return None
+    printed = read.stdout.decode(errors="replace").split()
+    with open(results, "rb") as f:
+        lines = [line.split() for line in f.read().decode(errors="replace").splitlines()]
+    at = 0
+    for words in lines:
+        if not words:
+            continue
+        while at + len(words) <= len(printed) and printed[at:at + len(words)] != words:
+            at += 1
+        if at + len(words) > len(printed):
+            return False
+        at += len(words)
+    return True
 
 
 # --- One episode ------------------------------------------------------------------------------
@@ -499,6 +583,17 @@ def run_episode(session, program, executable, episode, moments, answers):
                 if len(step) > 1 and step[1] == "wait":
                     wait_for("a text box", lambda: at.search(ROLES["text"]), process)
                 click_text_boxes(at, session.display)
+            elif kind == "prompt":
+                wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"], process)
+            elif kind == "second program":
+                second_program(session, executable, env, work, step[1])
+            elif kind == "printout holds the results":
+                results = os.path.join(work, "simout.txt")
+                try:
+                    wait_for("the printout", lambda: printout_holds(pdf, results) is not None, process)
+                    wait_for("every saved line in the printout", lambda: printout_holds(pdf, results), process)
+                except Failure as e:
+                    raise Failure(f"{where}: {e}") from None
             elif kind == "gone":
                 wait_for(f"\"{step[1]}\" to go", lambda: not at.search(ROLES["press"] | ROLES["choose"], step[1]),
                          process)
@@ -552,6 +647,8 @@ def missing_tools():
     missing = [t for t in ("Xvfb", "dbus-daemon") if not shutil.which(t)]
     if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
         missing.append("at-spi2-core")
+    if not shutil.which("pdftotext"):
+        missing.append("poppler-utils")
     for module, package in (("dbus", "python3-dbus"), ("Xlib", "python3-xlib")):
         try:
             __import__(module)

@@ -6,6 +6,7 @@
 
 #include "list_input.h"
 #include "print_line.h"
+#include "sheet_layout.h"
 
 namespace brennick::printout {
 
@@ -18,6 +19,12 @@ class PageWriter {
   void print(std::initializer_list<ombrelle::PrintItem> items) {
     lines_.print(items);
     flush();
+  }
+  // Prints a line that may go on below the grid where the rows above it do not hold it.
+  void printGoingOnBelowTheGrid(std::initializer_list<ombrelle::PrintItem> items) {
+    const size_t from = page_.size();
+    print(items);
+    for (size_t i = from; i < page_.size(); ++i) page_[i].goesOnBelowTheGrid = true;
   }
   void empty(int count = 1) {
     for (int i = 0; i < count; ++i) lines_.endLine();
@@ -58,7 +65,7 @@ std::vector<Page> pages(const std::vector<std::string>& fileLines, const std::st
     out.empty();
     out.print({kTitle});
     out.empty();
-    out.print({"Printout for ", studentName});
+    out.printGoingOnBelowTheGrid({"Printout for ", studentName});
     out.print({rule});
     out.empty(2);
     out.print({fileLines[next++]});
@@ -103,16 +110,57 @@ double pointSizeFor(const std::vector<Page>& pages, const ombrelle::SheetGeometr
   return std::max(std::min(fit, std::floor(head * 100) / 100), ombrelle::kSmallestPointSize);
 }
 
+namespace {
+
+// The rows at this size that the lines going on below the grid may take above it: the rows above
+// the grid's top line less those of the rest of the head, at least one.
+size_t rowsLeftAboveTheGrid(const Page& page, const ombrelle::SheetGeometry& paper, double pointSize) {
+  ombrelle::SheetGeometry aboveTheGrid = paper;
+  aboveTheGrid.height = kGridTop / 20;  // 20 twips to the point
+  std::vector<std::string> head;
+  for (const PageItem& item : page) {
+    if (item.kind == PageItem::Kind::Line) break;
+    if (!item.goesOnBelowTheGrid) head.push_back(item.text);
+  }
+  const int headRows = ombrelle::SheetFlow(paper, pointSize).rowsOf(head, 1);
+  return static_cast<size_t>(std::max(1, aboveTheGrid.rowsAt(pointSize) - headRows));
+}
+
+}  // namespace
+
 bool printPages(const std::vector<Page>& pages, ombrelle::PageSink& sink, const std::string& fontName) {
   if (pages.empty()) return true;
   if (!sink.begin(fontName)) return false;
-  sink.setPointSize(pointSizeFor(pages, sink.geometry()));
+  const ombrelle::SheetGeometry paper = sink.geometry();
+  const double pointSize = pointSizeFor(pages, paper);
+  sink.setPointSize(pointSize);
+  const int columns = paper.lineColumnsAt(pointSize, 1);
   for (size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) sink.newPage();
+    size_t rowsLeft = rowsLeftAboveTheGrid(pages[p], paper, pointSize);
+    std::vector<std::string> belowTheGrid;
     for (const PageItem& item : pages[p]) {
-      if (item.kind == PageItem::Kind::Text) sink.printLine(item.text);
-      else sink.drawLine(item.x1, item.y1, item.x2, item.y2);
+      if (item.kind == PageItem::Kind::Line) {
+        sink.drawLine(item.x1, item.y1, item.x2, item.y2);
+      } else if (!item.goesOnBelowTheGrid) {
+        sink.printLine(item.text);
+      } else {
+        // The rows the sink would print it in; printed one by one when they do not all fit, each
+        // whole on its row.
+        const std::vector<std::string> rows = ombrelle::wrapLine(item.text, columns, 1);
+        if (rows.size() <= rowsLeft) {
+          sink.printLine(item.text);
+          rowsLeft -= rows.size();
+          continue;
+        }
+        for (size_t r = 0; r < rows.size(); ++r) {
+          if (r < rowsLeft) sink.printLine(rows[r]);
+          else belowTheGrid.push_back(rows[r]);
+        }
+        rowsLeft = 0;
+      }
     }
+    for (const std::string& row : belowTheGrid) sink.printLine(row);
   }
   return sink.end();
 }

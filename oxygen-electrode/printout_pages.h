@@ -21,6 +21,10 @@ struct PageItem {
   enum class Kind { Text, Line } kind;
   std::string text;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // A line of the head that takes only the rows the rest of the head leaves above the grid; what
+  // does not fit there goes on below the grid, after the page's last line (the student's name,
+  // however long, is never printed over the trace).
+  bool goesOnBelowTheGrid = false;
 };
 using Page = std::vector<PageItem>;
 
@@ -34,7 +38,9 @@ std::vector<Page> pages(const std::vector<std::string>& fileLines, const std::st
 double pointSizeFor(const std::vector<Page>& pages, const ombrelle::SheetGeometry& paper);
 
 // Puts the pages on the sink, a new page between two of them and none after the last, so no
-// blank sheet comes out. Without pages the sink is not touched. False when the sink could not
+// blank sheet comes out. A line that goes on below the grid is printed in the rows left above the
+// grid at the face's size, and its other rows after the page's last line (on a further sheet when
+// the page's sheet is full). Without pages the sink is not touched. False when the sink could not
 // make the document.
 bool printPages(const std::vector<Page>& pages, ombrelle::PageSink& sink, const std::string& fontName);
 

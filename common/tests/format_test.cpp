@@ -67,9 +67,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberFormCases, ::testing::Values(
     NumberCase{12.5, " 12.5 ", "12.5"},
     NumberCase{0.1 + 0.2, " 0.3 ", "0.3"},
     NumberCase{1e-7, " 0.0000001 ", "0.0000001"},
-    NumberCase{1e20, " 100000000000000000000 ", "100000000000000000000"},
-    NumberCase{1.0 / 3, " 0.333333333333333 ", "0.333333333333333"}),
+    NumberCase{1.0 / 3, " 0.333333333333333 ", "0.333333333333333"},
+    NumberCase{-0.0, " 0 ", "0"},
+    // The exponent form begins below 1e-15 and at 1e15, decided on the digits as rounded.
+    NumberCase{1e-15, " 0.000000000000001 ", "0.000000000000001"},
+    NumberCase{-1.5e-15, "-0.0000000000000015 ", "-0.0000000000000015"},
+    NumberCase{1e-16, " 1E-16 ", "1E-16"},
+    NumberCase{9.99999999999999e-16, " 9.99999999999999E-16 ", "9.99999999999999E-16"},
+    NumberCase{1e-310, " 1E-310 ", "1E-310"},
+    NumberCase{2.5e-311, " 2.5E-311 ", "2.5E-311"},  // subnormal: its shortest digits, no noise
+    NumberCase{-1e-310, "-1E-310 ", "-1E-310"},
+    NumberCase{5e-324, " 5E-324 ", "5E-324"},
+    NumberCase{1.0 / 3 * 1e-20, " 3.33333333333333E-21 ", "3.33333333333333E-21"},
+    NumberCase{999999999999999, " 999999999999999 ", "999999999999999"},
+    NumberCase{123456789012345.6, " 123456789012346 ", "123456789012346"},
+    NumberCase{999999999999999.9, " 1E+15 ", "1E+15"},  // rounds up to 1e15
+    NumberCase{1e15, " 1E+15 ", "1E+15"},
+    NumberCase{1e16, " 1E+16 ", "1E+16"},
+    NumberCase{1e20, " 1E+20 ", "1E+20"},
+    NumberCase{-3.25e20, "-3.25E+20 ", "-3.25E+20"},
+    NumberCase{1e308, " 1E+308 ", "1E+308"},
+    NumberCase{1.7976931348623157e308, " 1.79769313486232E+308 ", "1.79769313486232E+308"}),
     ombrelle::testing::rowNames<NumberCase>([](const NumberCase& c) { return std::string(c.plain); }));
+
+struct SingleCase {
+  float value;
+  const char* form;
+};
+
+class SinglePrecisionNumberForm : public ::testing::TestWithParam<SingleCase> {};
+
+TEST_P(SinglePrecisionNumberForm, ShortestAtSinglePrecisionWithTheSameBounds) {
+  const SingleCase& c = GetParam();
+  EXPECT_EQ(numberForm(c.value), c.form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SinglePrecisionNumberForm, ::testing::Values(
+    SingleCase{0.7f, " 0.7 "},
+    SingleCase{-2.5f, "-2.5 "},
+    SingleCase{1e-15f, " 0.000000000000001 "},
+    SingleCase{1e-16f, " 1E-16 "},
+    SingleCase{-2.5e-20f, "-2.5E-20 "},
+    SingleCase{1e-45f, " 1E-45 "},
+    SingleCase{123456.7f, " 123456.7 "},
+    SingleCase{1e15f, " 1E+15 "},
+    SingleCase{3.4028235e38f, " 3.4028235E+38 "}),
+    ombrelle::testing::rowNames<SingleCase>([](const SingleCase& c) { return std::string(c.form); }));
+
+// What the exponent form prints reads back as the same number, where a saved block is read again.
+TEST(NumberForm, TheExponentFormReadsBack) {
+  for (const double value : {1e-310, 2.5e-311, -3.25e20, 1e308, 1e-16})
+    EXPECT_EQ(parseNumber(plainNumber(value)).value_or(0), value) << plainNumber(value);
+}
 
 TEST(NumberForm, SinglePrecisionShowsTheValueAsTyped) {
   EXPECT_EQ(numberForm(0.7f), " 0.7 ");

@@ -75,21 +75,69 @@ TEST_F(PrintAndEnd, ThePdfNoticeSaysWhereAndWhy) {
   }
 }
 
+// A second program of the suite starting while this one asks for the student's name: it finds
+// the results file still held, takes a file of its own, and this run's printout holds every line.
+class SecondProgramAtTheNamePrompt : public Prompt {
+ public:
+  explicit SecondProgramAtTheNamePrompt(std::string firstPath) : firstPath_(std::move(firstPath)) {}
+  PromptAnswer ask(const PromptRequest&) override {
+    ResultsFile second;
+    secondOpened = second.open();
+    secondPath = second.path();
+    second.append({"the second program's line"});
+    firstAtThePrompt = ResultsFile::readLines(firstPath_);
+    return {false, "Ann"};
+  }
+  bool secondOpened = false;
+  std::string secondPath;
+  std::vector<std::string> firstAtThePrompt;
+
+ private:
+  std::string firstPath_;
+};
+
+TEST_F(PrintAndEnd, TheResultsFileIsStillHeldWhileTheNameIsAskedFor) {
+  ResultsFile& file = Program::get().resultsFile();
+  ASSERT_TRUE(file.open());
+  const std::vector<std::string> saved(40, "a saved line");
+  ASSERT_TRUE(file.append(saved));
+  auto atPrompt = std::make_shared<SecondProgramAtTheNamePrompt>(file.path());
+  Program::get().setPrompt(atPrompt);
+  QString notice;
+  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  printAndEnd(style());
+  ASSERT_TRUE(atPrompt->secondOpened);
+  EXPECT_EQ(atPrompt->secondPath, temp + "/simout-2.txt");
+  EXPECT_EQ(atPrompt->firstAtThePrompt, saved);
+  EXPECT_EQ(ResultsFile::readLines(file.path()), saved);
+  ASSERT_TRUE(sink);
+  size_t printedSavedLines = 0;
+  for (const auto& page : sink->pages)
+    for (const std::string& line : page) printedSavedLines += line.find("a saved line") != std::string::npos;
+  EXPECT_EQ(printedSavedLines, saved.size());
+  EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(file.isHeld());  // let go once the program has ended
+}
+
 // What the student is told when the printout or the results file fails: always what is true, and
-// never a path that is not there.
-enum class Fault { PrintoutFails, NoResultsFileAndPrintoutFails, ResultsFileUnreadable };
+// never a path that is not there nor a printout reported whole that lacks saved results.
+enum class Fault { None, NoResultsFile, ResultsFileRemoved, ResultsFileCutShort };
 struct NoticeCase {
   const char* name;
   Fault fault;
+  bool printed;               // whether the printout could be made
+  const char* notice;         // with %1 for the results file's path
+  size_t linesPrinted;        // of the 20 saved
 };
 
 class PrintAndEndNotice : public PrintAndEnd, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
-  const Fault fault = GetParam().fault;
+  const NoticeCase& c = GetParam();
   const char* oldHome = std::getenv("HOME");
   const std::string home = oldHome ? oldHome : "";
-  if (fault == Fault::NoResultsFileAndPrintoutFails) {
+  if (c.fault == Fault::NoResultsFile) {
     // TEMP and HOME both name a file: no folder takes the results file.
     const std::string blocker = temp + "/not-a-folder";
     std::fclose(std::fopen(blocker.c_str(), "w"));
@@ -97,30 +145,73 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
     setenv("HOME", blocker.c_str(), 1);
   }
   ResultsFile& file = Program::get().resultsFile();
-  ASSERT_EQ(file.open(), fault != Fault::NoResultsFileAndPrintoutFails);
+  ASSERT_EQ(file.open(), c.fault != Fault::NoResultsFile);
   const std::string path = file.path();
-  if (fault == Fault::ResultsFileUnreadable) std::filesystem::remove(path);
+  if (file.isOpen()) {
+    ASSERT_TRUE(file.append(std::vector<std::string>(20, "line")));
+  }
+  file.close();  // the end button
+  if (c.fault == Fault::ResultsFileRemoved) std::filesystem::remove(path);
+  // Another program, not of the suite and heedless of the lock, cuts the file to half a block.
+  if (c.fault == Fault::ResultsFileCutShort) std::filesystem::resize_file(path, 10 * std::string("line\r\n").size());
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
-  printAndEnd(style(), [](const std::vector<std::string>&, const std::string&, PageSink&) { return false; });
+  size_t given = 0;
+  printAndEnd(style(), [&](const std::vector<std::string>& lines, const std::string&, PageSink&) {
+    given = lines.size();
+    return c.printed;
+  });
   if (oldHome) setenv("HOME", home.c_str(), 1);
   else unsetenv("HOME");
-  const std::string expected =
-      fault == Fault::PrintoutFails ? "The printout could not be made. Your results are still in " + path
-      : fault == Fault::ResultsFileUnreadable
-          ? "The results file " + path + " could not be read, so nothing was printed."
-          : "Nothing could be saved in this run, as no folder would take the results file, and the printout could "
-            "not be made.";
-  EXPECT_EQ(notice.toStdString(), expected);
+  EXPECT_EQ(notice, QString(c.notice).arg(QString::fromStdString(path)));
+  EXPECT_EQ(given, c.linesPrinted);
   EXPECT_TRUE(ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, PrintAndEndNotice,
-                         ::testing::Values(NoticeCase{"PrintoutFails", Fault::PrintoutFails},
-                                           NoticeCase{"NoResultsFileAndPrintoutFails",
-                                                      Fault::NoResultsFileAndPrintoutFails},
-                                           NoticeCase{"ResultsFileUnreadable", Fault::ResultsFileUnreadable}),
-                         [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PrintAndEndNotice,
+    ::testing::Values(
+        NoticeCase{"PrintoutFails", Fault::None, false, "The printout could not be made. Your results are still in %1",
+                   20},
+        NoticeCase{"NoResultsFileAndPrintoutFails", Fault::NoResultsFile, false,
+                   "Nothing could be saved in this run, as no folder would take the results file, and the printout "
+                   "could not be made.",
+                   0},
+        // The held file reads back whole although its name has gone.
+        NoticeCase{"ResultsFileRemoved", Fault::ResultsFileRemoved, true, "", 20},
+        NoticeCase{"ResultsFileRemovedAndPrintoutFails", Fault::ResultsFileRemoved, false,
+                   "The printout could not be made, and the results file %1 is no longer there.", 20},
+        NoticeCase{"ResultsFileCutShort", Fault::ResultsFileCutShort, true,
+                   "The printout is not complete: the results file %1 no longer holds every result saved in this "
+                   "run.",
+                   10},
+        NoticeCase{"ResultsFileCutShortAndPrintoutFails", Fault::ResultsFileCutShort, false,
+                   "The printout could not be made, and the results file %1 no longer holds every result saved in "
+                   "this run.",
+                   10}),
+    [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+// A printout to a PDF of a file cut short says where the PDF is, and never that the printout was
+// saved.
+TEST_F(PrintAndEnd, APdfOfAFileCutShortIsNotReportedAsSaved) {
+  ResultsFile& file = Program::get().resultsFile();
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append(std::vector<std::string>(40, "line")));
+  std::filesystem::resize_file(file.path(), 0);
+  Program::get().setPageSinkFactory(nullptr);  // the real sink
+  const std::string pdf = temp + "/asked.pdf";
+  setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
+  QString notice;
+  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  prompt->push("Ann");
+  printAndEnd(style());
+  unsetenv("OMBRELLE_PRINTOUT");
+  EXPECT_EQ(notice.toStdString(), "The printout is not complete: the results file " + file.path() +
+                                      " no longer holds every result saved in this run.\nWhat the file still holds "
+                                      "was printed to the PDF file\n" + pdf);
+  EXPECT_FALSE(notice.contains("printout was saved"));
+  EXPECT_TRUE(ended);
+}
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {
   EXPECT_EQ(wrapLine(std::string(200, 'x'), 96, 1),

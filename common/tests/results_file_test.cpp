@@ -105,10 +105,51 @@ TEST_F(ResultsFileTest, ASecondProgramGetsItsOwnFileAndEmptiesNothing) {
   ASSERT_TRUE(second.open());
   EXPECT_EQ(second.path(), root + "/temp/simout-2.txt");
   EXPECT_EQ(ResultsFile::readLines(first.path()), std::vector<std::string>{"first program's block"});
-  first.close();
+  first.release();
   ResultsFile third;  // the first file is free again
   ASSERT_TRUE(third.open());
   EXPECT_EQ(third.path(), root + "/temp/simout.txt");
+}
+
+// The end button closes the file for writing; the file and its lock stay held until the program
+// ends, so a program started meanwhile cannot empty it.
+TEST_F(ResultsFileTest, ClosedForWritingItIsStillHeld) {
+  ResultsFile first;
+  ASSERT_TRUE(first.open());
+  ASSERT_TRUE(first.append({"one", "two"}));
+  first.close();
+  EXPECT_FALSE(first.isOpen());
+  EXPECT_TRUE(first.isHeld());
+  EXPECT_FALSE(first.append({"late"}));
+  EXPECT_EQ(first.savedLines(), 2u);  // a refused append counts for nothing
+  ResultsFile second;
+  ASSERT_TRUE(second.open());
+  EXPECT_EQ(second.path(), root + "/temp/simout-2.txt");
+  EXPECT_EQ(first.readBack(), (std::vector<std::string>{"one", "two"}));
+  first.release();
+  EXPECT_FALSE(first.isHeld());
+  ResultsFile third;
+  ASSERT_TRUE(third.open());
+  EXPECT_EQ(third.path(), root + "/temp/simout.txt");
+  EXPECT_EQ(third.savedLines(), 0u);
+}
+
+// Read back through the held file: this run's lines even when its name has gone or names another
+// file now; what was cut from it is missing, and the count of saved lines tells.
+TEST_F(ResultsFileTest, ReadBackIsTheHeldFileWhateverItsNameNowNames) {
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append({"one", "two", "three"}));
+  const std::string path = file.path();
+  fs::rename(path, root + "/moved.txt");
+  std::ofstream(path) << "someone else's\r\n";
+  bool ok = false;
+  EXPECT_EQ(file.readBack(&ok), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_TRUE(ok);
+  EXPECT_FALSE(file.isAtItsPath());
+  fs::resize_file(root + "/moved.txt", std::string("one\r\n").size());
+  EXPECT_EQ(file.readBack(), std::vector<std::string>{"one"});
+  EXPECT_EQ(file.savedLines(), 3u);
 }
 
 TEST_F(ResultsFileTest, ReadsLfEndedLinesToo) {

@@ -172,7 +172,7 @@ TEST_F(QuorvelPersonForm, StudyButtonsLeaveForTheirForms) {
     target->hide();
     target->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Program::get().resultsFile().close();
+    Program::get().resultsFile().release();
   }
 }
 

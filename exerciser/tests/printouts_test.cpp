@@ -34,6 +34,17 @@ Print brennickPrintout() {
   };
 }
 
+// A long name: its page line in the banner is the widest line of every printout here but the one
+// too long for any size.
+const std::string kLongName = "Maximiliana Wilhelmina Featherstonehaugh-Cholmondeley of Llanfairpwllgwyngyll";
+
+// A name of 5,000 characters, in words: far more rows than a banner has above Brennick's grid.
+std::string nameOfFiveThousandCharacters() {
+  std::string name;
+  while (name.size() + kLongName.size() + 1 <= 5000) name += (name.empty() ? "" : " ") + kLongName;
+  return name + " " + std::string(5000 - name.size() - 1, 'x');
+}
+
 struct ProgramCase {
   const char* program;
   Print print;
@@ -41,15 +52,12 @@ struct ProgramCase {
   std::vector<std::string> lines;   // the results file: its longest lines
   bool smallest;                    // set at the smallest size
   int continued;                    // lines that go on below themselves
+  std::string name = kLongName;     // the student's
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.program; }
 
-// A long name: its page line in the banner is the widest line of every printout here but the one
-// too long for any size.
-const std::string kLongName = "Maximiliana Wilhelmina Featherstonehaugh-Cholmondeley of Llanfairpwllgwyngyll";
-
-// A figure of Urea's that a highest level of 1e-320 gives: too long for any size.
+// A line of a figure written out in hundreds of digits: too long for any size.
 std::string ureaTinyLevels() {
   const std::string zeros(320, '0');
   return "        Orn = 0           Orn = 0." + zeros + "249997216795671 mmol /L Orn = 0." + zeros +
@@ -61,6 +69,13 @@ std::vector<std::string> brennickRun() {
                                   "with potassium cyanide and no dinitrophenol"};
   for (int i = 0; i < 600; ++i) run.push_back(" 500 ");
   return run;
+}
+
+std::vector<std::string> twoBrennickRuns() {
+  std::vector<std::string> runs = brennickRun();
+  const std::vector<std::string> second = brennickRun();
+  runs.insert(runs.end(), second.begin(), second.end());
+  return runs;
 }
 
 std::vector<ProgramCase> cases() {
@@ -89,6 +104,9 @@ std::vector<ProgramCase> cases() {
         "         200 µL charcoal suspension added;  200 µL aliquot taken for counting"},
        false, 0},
       {"Brennick", brennickPrintout(), 1, brennickRun(), false, 0},
+      // The name goes on below each page's grid, never over the trace.
+      {"BrennickNameOfFiveThousandCharacters", brennickPrintout(), 1, twoBrennickRuns(), true, 0,
+       nameOfFiveThousandCharacters()},
   };
 }
 
@@ -97,16 +115,21 @@ class ProgramPrintout : public ::testing::TestWithParam<ProgramCase> {};
 TEST_P(ProgramPrintout, EveryLineBetweenEqualMarginsAndNoneLost) {
   const ProgramCase& c = GetParam();
   ombrelle::RecordingSink sink;  // an A4 sheet as a PDF gets it
-  ASSERT_TRUE(c.print(c.lines, kLongName, sink));
+  ASSERT_TRUE(c.print(c.lines, c.name, sink));
   EXPECT_EQ(sink.pointSize == ombrelle::kSmallestPointSize, c.smallest) << sink.pointSize;
   EXPECT_LE(sink.pointSize, sink.paper.defaultPointSize);
   ombrelle::testing::expectWithinTheMargins(sink, c.tabColumn);
   EXPECT_EQ(ombrelle::testing::expectEveryLineKept(sink, c.tabColumn), c.continued);
-  // The longest line and the name are there, whole where the size lets them be.
-  bool named = false;
-  for (const auto& sheet : sink.sheets)
-    for (const ombrelle::Placement& p : sheet) named = named || p.text.find(kLongName) != std::string::npos;
-  EXPECT_TRUE(named);
+  ombrelle::testing::expectNoTextOverTheDrawings(sink);
+  // The name is there on every page, every character of it in order, and whole on one row where the
+  // size lets it be.
+  EXPECT_TRUE(ombrelle::testing::namedOnEveryPage(sink, c.name));
+  if (c.name == kLongName) {
+    bool named = false;
+    for (const auto& sheet : sink.sheets)
+      for (const ombrelle::Placement& p : sheet) named = named || p.text.find(kLongName) != std::string::npos;
+    EXPECT_TRUE(named);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramPrintout, ::testing::ValuesIn(cases()),

@@ -202,6 +202,8 @@ TEST_F(BrennickForm, TwoSavedRunsPrintTwoPages) {
   form->Command2->click();
   EXPECT_FALSE(shown(form->savethese));
   EXPECT_FALSE(shown(form->morexpts));
+  EXPECT_FALSE(Program::get().resultsFile().isOpen());
+  EXPECT_TRUE(Program::get().resultsFile().isHeld()) << "held, lock and all, until the program ends";
   EXPECT_TRUE(shown(form->yesprint));
   EXPECT_TRUE(shown(form->noprint));
   prompt->push("Ann Student");

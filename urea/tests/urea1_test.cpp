@@ -308,6 +308,21 @@ TEST_F(UreaForm, SavingAppendsOneEighteenLineBlockPerExperiment) {
   EXPECT_EQ(lines[19], "Varying ammonium from  0 to 250 mmol/L : Effect of adding Cit");
 }
 
+// A tiny highest amino acid level is accepted; its levels take the exponent form, so neither the
+// headings on screen nor the saved block run to hundreds of digits.
+TEST_F(UreaForm, ATinyHighestLevelIsShownAndSavedShort) {
+  perform(&Urea1::arginine_Click, "250", "1e-310");
+  for (Canvas* box : {form->resbox1, form->resbox2, form->resbox3, form->resbox4})
+    for (const std::string& line : box->textLines())
+      EXPECT_LE(line.size(), 100u) << box->objectName().toStdString() << ": " << line;
+  EXPECT_EQ(form->resbox2->textLines().at(0), "  + 2.5E-311 mmol /L Arg");
+  form->printthese_Click();
+  const std::vector<std::string> lines = fileLines(state.resultspath);
+  ASSERT_EQ(lines.size(), 18u);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 100u) << line;
+  EXPECT_NE(lines[3].find("Arg = 2.5E-311 mmol /L Arg = 5E-311 mmol /L"), std::string::npos) << lines[3];
+}
+
 TEST_F(UreaForm, EndClosesTheFileAndLeavesOnlyTheTwoEndings) {
   perform();
   form->printthese_Click();
@@ -315,6 +330,7 @@ TEST_F(UreaForm, EndClosesTheFileAndLeavesOnlyTheTwoEndings) {
   setUp(&Urea1::ornithine_Click, "250", "50");  // set up, not performed
   form->quitbutton_Click();
   EXPECT_FALSE(Program::get().resultsFile().isOpen());
+  EXPECT_TRUE(Program::get().resultsFile().isHeld()) << "held, lock and all, until the program ends";
   for (QWidget* b : {form->arginine, form->ornithine, form->citrulline, form->printthese, form->morexpts,
                      form->quitbutton, form->changevalues, form->incubate})
     EXPECT_FALSE(shown(b)) << b->objectName().toStdString();
@@ -328,6 +344,7 @@ TEST_F(UreaForm, EndClosesTheFileAndLeavesOnlyTheTwoEndings) {
 
   form->noprint_Click();
   EXPECT_TRUE(ended);
+  EXPECT_FALSE(Program::get().resultsFile().isHeld());
   EXPECT_FALSE(sink) << "nothing printed";
 }
 
