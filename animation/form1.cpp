@@ -114,14 +114,14 @@ void Form1::buildScene() {
 }
 
 void Form1::buildTraceBox() {
-  Picture1 = addCanvas("Picture1", QRect(kTraceBox.left, kTraceBox.top, kTraceBox.width, kTraceBox.height));
+  Picture1 = addCanvas("Picture1", "Oxygen electrode trace",
+                       QRect(kTraceBox.left, kTraceBox.top, kTraceBox.width, kTraceBox.height));
   Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   Picture1->setLineWidth(2);
   Picture1->setBackColor(ombrelle::colour::white);
   Picture1->useTwips();
   Picture1->setDrawWidth(3);
   Picture1->setForeColor(ombrelle::toQColor(kLightGrey));
-  Picture1->setAccessibleName("Oxygen electrode trace");
   const QPoint inner = Picture1->contentsRect().topLeft();
   for (const TraceLabelRow& row : kTraceLabels) {
     const QRect place = ombrelle::twips(row.left, row.top, row.width, row.height).translated(inner);

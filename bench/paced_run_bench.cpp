@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   constexpr int kClicks = 8;
 
   auto* form = new ombrelle::Form("brennick2", "Bench: paced run");
-  ombrelle::Canvas* graph = form->addCanvas("graph1", QRect(8, 8, 680, 680));
+  ombrelle::Canvas* graph = form->addCanvas("graph1", "graph", QRect(8, 8, 680, 680));
   graph->setDrawWidth(2);
   QPushButton* button = form->addButton("Command2", "More experiments", QRect(760, 600, 240, 33));
   PaintCounter counter;

@@ -219,9 +219,10 @@ QLabel* Form::addLabel(const QString& name, const QString& caption, QRect geomet
   return l;
 }
 
-Canvas* Form::addCanvas(const QString& name, QRect geometry, QWidget* parent) {
+Canvas* Form::addCanvas(const QString& name, const QString& spoken, QRect geometry, QWidget* parent) {
   auto* c = new Canvas(parent ? parent : this);
   c->setObjectName(name);
+  c->setAccessibleName(spoken);
   c->setGeometry(geometry);
   c->setBorder(true);
   c->cls();

@@ -122,7 +122,8 @@ class Form : public QWidget {
 
   QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QLabel* addLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
-  Canvas* addCanvas(const QString& name, QRect geometry, QWidget* parent = nullptr);
+  // A picture box, named for a screen reader by what it shows ("results table").
+  Canvas* addCanvas(const QString& name, const QString& spoken, QRect geometry, QWidget* parent = nullptr);
   MessagePanel* addMessagePanel(const QString& name, QRect geometry, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, const QColor& back,
                       QWidget* parent = nullptr);

@@ -67,7 +67,6 @@ QString categoryName(int k) { return QString(dm::kCategories[k - 1].caption).sec
 
 // Small drawings of one example activity of each category.
 void drawCartoon(Canvas* c, int k) {
-  c->setAccessibleName(kCartoons[k - 1]);
   c->usePixels();
   c->cls();
   c->setDrawWidth(2);
@@ -177,9 +176,8 @@ Activit::Activit(QuorvelState& state)
   Label28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // The chart box: 1692 x 1572 twips.
-  Picture1 = addCanvas("Picture1", {40, 410, 113, 105});
+  Picture1 = addCanvas("Picture1", "chart of the day's activities", {40, 410, 113, 105});
   Picture1->setBorder(false);
-  Picture1->setAccessibleName("chart of the day's activities");
 
   // The time entry.
   Frame1 = addFrame("Frame1", "", {176, 400, 560, 330}, colour::lightYellow);
@@ -215,7 +213,7 @@ Activit::Activit(QuorvelState& state)
   static const char* const entryPictureNames[] = {"", "Picture17", "Picture16", "Picture15",
                                                   "Picture14", "Picture13", "Picture11"};
   for (int k = 2; k <= 7; ++k) {
-    entryPicture[k - 1] = addCanvas(entryPictureNames[k - 1], {330, 40, 160, 115}, Frame1);
+    entryPicture[k - 1] = addCanvas(entryPictureNames[k - 1], kCartoons[k - 1], {330, 40, 160, 115}, Frame1);
     drawCartoon(entryPicture[k - 1], k);
     entryPicture[k - 1]->hide();
   }
@@ -238,7 +236,7 @@ Activit::Activit(QuorvelState& state)
   ombrelle::setBackColor(Label15, colour::white);
   Label15->hide();
   for (int k = 1; k <= 7; ++k) {
-    examplePicture[k - 1] = addCanvas(QString("Picture%1").arg(k + 3), {600, 400, 160, 115});
+    examplePicture[k - 1] = addCanvas(QString("Picture%1").arg(k + 3), kCartoons[k - 1], {600, 400, 160, 115});
     drawCartoon(examplePicture[k - 1], k);
     examplePicture[k - 1]->hide();
   }

@@ -74,9 +74,10 @@ exercise::exercise(QuorvelState& state)
   for (int n = 1; n <= 16; ++n) {
     const int column = (n - 1) % 8;
     const int y = n <= 8 ? 62 : 114;
-    Picture[n] = addCanvas(QString("Picture%1").arg(n), {kColumnX + kColumnStep * column, y, 80, 46}, Frame2);
+    Picture[n] = addCanvas(QString("Picture%1").arg(n),
+                           QString(kHeads[column]).simplified() + (n <= 8 ? " at rest" : " on the treadmill"),
+                           {kColumnX + kColumnStep * column, y, 80, 46}, Frame2);
     if (column == 0 || column == 3) Picture[n]->setForeColor(colour::blue);
-    Picture[n]->setAccessibleName(QString(kHeads[column]).simplified() + (n <= 8 ? " at rest" : " on the treadmill"));
     if (n > 8 && column != 0 && column != 3) Picture[n]->hide();
   }
   Label13 = addLabel("Label13", "Click the buttons to enter values", {8, 168, 400, 22}, Frame2);
@@ -89,12 +90,10 @@ exercise::exercise(QuorvelState& state)
   ombrelle::setBackColor(Command[1], colour::fromBgr(0x0000FF00));
   Frame2->hide();
 
-  Picture[17] = addCanvas("Picture17", {8, 404, 776, 190});
-  Picture[17]->setAccessibleName("quiz answer");
+  Picture[17] = addCanvas("Picture17", "quiz answer", {8, 404, 776, 190});
   Picture[17]->hide();
-  Picture18 = addCanvas("Picture18", {8, 598, 200, 166});
+  Picture18 = addCanvas("Picture18", "a person walking on a treadmill", {8, 598, 200, 166});
   Picture18->setBorder(false);
-  Picture18->setAccessibleName("a person walking on a treadmill");
   drawTreadmill(Picture18);
 
   goactivity = addButton("goactivity", "Choose a person to study", {792, 280, 225, 25});

@@ -24,10 +24,9 @@ Form1::Form1(QuorvelState& state)
   Option1->onClick = [this] { Option1_Click(); };
   Option2->onClick = [this] { Option2_Click(); };
 
-  Picture1 = addCanvas("Picture1", {8, 560, 1000, 120});
+  Picture1 = addCanvas("Picture1", "results notice", {8, 560, 1000, 120});
   Picture1->setBorder(false);
   Picture1->setForeColor(QColor(128, 128, 128));
-  Picture1->setAccessibleName("results notice");
   setFontOf(Picture1, "MS Sans Serif", 9.75, false);
 
   goactivity = addButton("goactivity", "Choose a person to study", {784, 400, 225, 25});

@@ -73,17 +73,14 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
   connect(Command2, &QPushButton::clicked, this, &varyen::Command2_Click);
 
   // The week table: 3255 x 2895 twips.
-  Picture1 = addCanvas("Picture1", {562, 270, 217, 193});
-  Picture1->setAccessibleName("week table");
+  Picture1 = addCanvas("Picture1", "week table", {562, 270, 217, 193});
   Picture1->hide();
   // The weight graph: 8295 x 7455 twips at the bottom left.
-  Picture2 = addCanvas("Picture2", {8, 268, 553, 497});
+  Picture2 = addCanvas("Picture2", "weight graph", {8, 268, 553, 497});
   Picture2->setForeColor(colour::lightGrey);
   Picture2->setDrawWidth(2);
-  Picture2->setAccessibleName("weight graph");
-  Picture3 = addCanvas("Picture3", {600, 500, 135, 146});
+  Picture3 = addCanvas("Picture3", "a person standing on weighing scales", {600, 500, 135, 146});
   Picture3->setBorder(false);
-  Picture3->setAccessibleName("a person standing on weighing scales");
   drawScales(Picture3);
   Picture3->hide();
 

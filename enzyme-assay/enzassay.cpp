@@ -64,9 +64,8 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   }
 
   // The planned values, shown for approval.
-  Picture1 = addCanvas("Picture1", {336, 16, 209, 337});
+  Picture1 = addCanvas("Picture1", "planned values", {336, 16, 209, 337});
   Picture1->setBackColor(colour::paleYellow);
-  Picture1->setAccessibleName("planned values");
   Picture1->hide();
   rangeOK = addButton("rangeOK", "use these values", {8, 272, 193, 25}, Picture1);
   rangenotOK = addButton("rangenotOK", "set different values", {8, 304, 193, 25}, Picture1);
@@ -76,9 +75,8 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   connect(rangenotOK, &QPushButton::clicked, this, &enzassay::rangenotOK_Click);
 
   // The set-up panel: covers the vary frame and the planned values.
-  Picture2 = addCanvas("Picture2", {16, 16, 617, 449});
+  Picture2 = addCanvas("Picture2", "incubation set-up", {16, 16, 617, 449});
   Picture2->setBackColor(colour::paleYellow);
-  Picture2->setAccessibleName("incubation set-up");
   ombrelle::setFontOf(Picture2, "Arial", 10.5, false);
   Picture2->hide();
   Label[11] = addLabel("Label11", "", {8, 8, 601, 49}, Picture2);
@@ -118,23 +116,16 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   connect(incubate, &QPushButton::clicked, this, &enzassay::incubate_Click);
 
   // The results, above the set-up: the summary, the tables beside it and the graph below.
-  Picture4 = addCanvas("Picture4", {16, 0, 769, 281});
+  Picture4 = addCanvas("Picture4", "summary of the incubations", {16, 0, 769, 281});
   Picture4->setBackColor(colour::fromBgr(0xE0E0E0));
-  Picture4->setAccessibleName("summary of the incubations");
-  resbox = addCanvas("resbox", {240, 8, 153, 265});
-  res2 = addCanvas("res2", {392, 8, 97, 265});
-  res3 = addCanvas("res3", {488, 8, 97, 265});
-  res4 = addCanvas("res4", {584, 8, 97, 265});
-  res5 = addCanvas("res5", {680, 8, 97, 265});
-  resbox->setAccessibleName("table without inhibitor");
-  res2->setAccessibleName("table at one eighth of the inhibitor maximum");
-  res3->setAccessibleName("table at a quarter of the inhibitor maximum");
-  res4->setAccessibleName("table at half the inhibitor maximum");
-  res5->setAccessibleName("table at the inhibitor maximum");
+  resbox = addCanvas("resbox", "table without inhibitor", {240, 8, 153, 265});
+  res2 = addCanvas("res2", "table at one eighth of the inhibitor maximum", {392, 8, 97, 265});
+  res3 = addCanvas("res3", "table at a quarter of the inhibitor maximum", {488, 8, 97, 265});
+  res4 = addCanvas("res4", "table at half the inhibitor maximum", {584, 8, 97, 265});
+  res5 = addCanvas("res5", "table at the inhibitor maximum", {680, 8, 97, 265});
   for (int s = 0; s < kinetics::kSeriesCount; ++s) seriesBox(s)->setForeColor(kTableText[s]);
-  graph = addCanvas("graph", {32, 280, 721, 446});
+  graph = addCanvas("graph", "graph of product formed", {32, 280, 721, 446});
   graph->setBorder(false);
-  graph->setAccessibleName("graph of product formed");
   graph->useTwips();
   graph->setDrawWidth(2);
   Label[13] = addLabel("Label13", "µmol product formed", twips(0, 2280, 975, 720), graph);

@@ -79,8 +79,7 @@ void ExperimentForm::yesprint_Click() { ombrelle::printAndEnd(resultsFrame().pri
 
 ombrelle::Canvas* ExperimentForm::addResultBox(const QString& name, const QString& spoken, QRect geometry,
                                                const QColor& text, const QColor& ground) {
-  ombrelle::Canvas* box = addCanvas(name, geometry);
-  box->setAccessibleName(spoken);
+  ombrelle::Canvas* box = addCanvas(name, spoken, geometry);
   box->setBackColor(ground);
   box->setForeColor(text);
   box->hide();
@@ -88,8 +87,7 @@ ombrelle::Canvas* ExperimentForm::addResultBox(const QString& name, const QStrin
 }
 
 ombrelle::Canvas* ExperimentForm::addGraph(const QString& name, const QString& spoken, QRect geometry) {
-  ombrelle::Canvas* graph = addCanvas(name, geometry);
-  graph->setAccessibleName(spoken);
+  ombrelle::Canvas* graph = addCanvas(name, spoken, geometry);
   graph->setBackColor(colour::white);
   graph->setForeColor(colour::lightGrey);
   graph->setDrawWidth(2);

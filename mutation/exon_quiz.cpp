@@ -24,7 +24,6 @@ QLabel* addMark(ombrelle::Form& form, const char* name, const char* caption, con
 
 ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdictBox)
     : QObject(&form), state_(state), verdictBox_(verdictBox) {
-  verdictBox_->setAccessibleName("verdict on the charge");
   ombrelle::speakWhenShown(verdictBox_);
   Frame1 = form.addFrame("Frame1", "", {8, 312, 217, 409}, ombrelle::colour::lightYellow);
   for (int n = kAminoOptionFirst; n <= kAminoOptionLast; ++n) {

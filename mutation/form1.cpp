@@ -30,7 +30,7 @@ Form1::Form1(State& state, const Edition& edition)
   }
   addPictureRow(this, Picture);
 
-  Picture10 = addCanvas("Picture10", {240, 408, 457, 57});
+  Picture10 = addCanvas("Picture10", "verdict on the charge", {240, 408, 457, 57});
   Picture10->setBackColor(colour::green);
   Picture10->setForeColor(ombrelle::colour::yellow);
   ombrelle::setFontOf(Picture10, "MS Sans Serif", 12, true);
@@ -55,7 +55,7 @@ Form1::Form1(State& state, const Edition& edition)
   connect(end, &QPushButton::clicked, this, &Form1::end_Click);
 
   // Below the design area: the student never sees the trace.
-  Picture9 = addCanvas("Picture9", {184, 800, 689, 49});
+  Picture9 = addCanvas("Picture9", "trace of the exon's codons", {184, 800, 689, 49});
   Picture9->hide();
 }
 

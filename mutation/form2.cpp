@@ -67,15 +67,13 @@ Form2::Form2(State& state, const Edition& edition)
     emptyRing[k] = addColonyBox(*this, QString("Picture%1b").arg(k + 10), minimal, ColonyPicture::EmptyRing);
   }
 
-  Picture22 = addCanvas("Picture22", {32, 464, 361, 41});
+  Picture22 = addCanvas("Picture22", "instruction", {32, 464, 361, 41});
   Picture22->setBorder(false);
   Picture22->setForeColor(ombrelle::colour::red);
-  Picture22->setAccessibleName("instruction");
   Picture22->hide();
-  Picture23 = addCanvas("Picture23", {32, 520, 361, 49});
+  Picture23 = addCanvas("Picture23", "selected colony", {32, 520, 361, 49});
   Picture23->setBorder(false);
   ombrelle::setFontOf(Picture23, "MS Sans Serif", 12, true);
-  Picture23->setAccessibleName("selected colony");
   Picture23->hide();
 
   sequence = addButton("sequence", "sequence the exon in this colony", kUpperButton);

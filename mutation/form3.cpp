@@ -47,7 +47,7 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
   }
   addPictureRow(this, Picture);
 
-  Picture10 = addCanvas("Picture10", {200, 408, 497, 65});
+  Picture10 = addCanvas("Picture10", "verdict on the charge", {200, 408, 497, 65});
   Picture10->setBackColor(colour::green);
   Picture10->setForeColor(ombrelle::colour::yellow);
   ombrelle::setFontOf(Picture10, "MS Sans Serif", 12, true);

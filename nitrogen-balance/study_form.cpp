@@ -28,32 +28,27 @@ StudyForm::StudyForm(SidraneState& state, const QString& name, blocks::Study stu
   Label6 = furnished().titles[0];
   Label5 = furnished().titles[1];
 
-  Picture5 = addCanvas("Picture5", {8, 8, 769, 65});
-  Picture5->setAccessibleName("study header");
+  Picture5 = addCanvas("Picture5", "study header", {8, 8, 769, 65});
   Picture5->setForeColor(colour::blue);
 
-  Picture2 = addCanvas("Picture2", {80, 104, 177, 225});
-  Picture2->setAccessibleName("weeks");
+  Picture2 = addCanvas("Picture2", "weeks", {80, 104, 177, 225});
   Picture2->setBorder(false);
   Picture2->setForeColor(colour::blue);
   Picture2->hide();
   // A little wider than the design's box, so that the seventh day's figures stay whole in the
   // metric-compatible face.
-  Picture3 = addCanvas("Picture3", {256, 104, 500, 225});
-  Picture3->setAccessibleName("daily nitrogen balance table");
+  Picture3 = addCanvas("Picture3", "daily nitrogen balance table", {256, 104, 500, 225});
   Picture3->setBorder(false);
   Picture3->hide();
 
-  Picture4 = addCanvas("Picture4", {8, 368, 770, 386});
-  Picture4->setAccessibleName("nitrogen balance chart");
+  Picture4 = addCanvas("Picture4", "nitrogen balance chart", {8, 368, 770, 386});
   ombrelle::setFontOf(Picture4, "MS Sans Serif", 8.25, false);
   Picture4->useTwips();
   Label3 = addLabel("Label3", "positive balance", {16, 8, 121, 17}, Picture4);
   ombrelle::setTextColor(Label3, colour::blue);
   Label4 = addLabel("Label4", "negative balance", {16, 344, 129, 17}, Picture4);
   ombrelle::setTextColor(Label4, colour::red);
-  Picture1 = addCanvas("Picture1", {16, 24, 729, 25}, Picture4);
-  Picture1->setAccessibleName("growth note");
+  Picture1 = addCanvas("Picture1", "growth note", {16, 24, 729, 25}, Picture4);
   Picture1->setBorder(false);
   Picture1->hide();
   for (int w = 0; w < kLastWeek; ++w) {

@@ -124,12 +124,11 @@ brennick2::brennick2(State& state)
   start = addButton("start", "Perform the incubation", twips(120, 7560, 3855, 372));
 
   // The trace canvas lies over the left column; what a run draws stays until "More experiments".
-  graph1 = addCanvas("graph1", twips(120, 120, 10935, 9975));
+  graph1 = addCanvas("graph1", "oxygen electrode trace", twips(120, 120, 10935, 9975));
   graph1->useTwips();
   graph1->setBackColor(colour::white);
   graph1->setForeColor(ombrelle::toQColor(trace::kGridGrey));
   graph1->setDrawWidth(2);
-  graph1->setAccessibleName("oxygen electrode trace");
   Text1 = ombrelle::addTextBox(graph1, "Text1", trace::kText1, twips(2400, 120, 3255, 252));
   Text1->setAccessibleName("where the mitochondria were added");
   Text2 = ombrelle::addTextBox(graph1, "Text2", "", twips(3360, 360, 7695, 252));

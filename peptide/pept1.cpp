@@ -14,13 +14,11 @@ pept1::pept1(Module& module)
   Picture1 = furnished().logo;
   Label4 = furnished().titles[0];
 
-  Picture3 = addCanvas("Picture3", {8, 8, 721, 41});
-  Picture3->setAccessibleName("heading of the hplc study");
+  Picture3 = addCanvas("Picture3", "heading of the hplc study", {8, 8, 721, 41});
   Picture3->setForeColor(colour::red);
   Picture3->hide();
 
-  Picture2 = addCanvas("Picture2", {64, 240, 585, 137});
-  Picture2->setAccessibleName("code numbers");
+  Picture2 = addCanvas("Picture2", "code numbers", {64, 240, 585, 137});
   Picture2->setBackColor(colour::lightYellow);
   Picture2->hide();
 

@@ -46,10 +46,8 @@ pept2::pept2(Module& module)
   }
   Frame1->hide();
 
-  graph1 = addCanvas("graph1", {8, 48, 388, 700});
-  graph1->setAccessibleName("standards chromatogram");
-  graph2 = addCanvas("graph2", {344, 48, 388, 700});
-  graph2->setAccessibleName("sample chromatogram");
+  graph1 = addCanvas("graph1", "standards chromatogram", {8, 48, 388, 700});
+  graph2 = addCanvas("graph2", "sample chromatogram", {344, 48, 388, 700});
   for (ombrelle::Canvas* box : {graph1, graph2}) {
     box->setBorder(true);
     box->usePixels();

@@ -47,8 +47,7 @@ pept3::pept3(Module& module)
   connect(another_enz, &QPushButton::clicked, this, &pept3::another_enz_Click);
   for (QPushButton* b : {performelectr, another_pH, another_enz}) b->hide();
 
-  graph1 = addCanvas("graph1", {8, 432, 720, 290});
-  graph1->setAccessibleName("electrophoresis");
+  graph1 = addCanvas("graph1", "electrophoresis", {8, 432, 720, 290});
   graph1->setBackColor(colour::paleYellow);
   graph1->usePixels();
   graph1->hide();

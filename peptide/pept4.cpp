@@ -42,8 +42,7 @@ pept4::pept4(Module& module)
   another_expt = step("another_expt", "Another experiment", 448, 33, &pept4::another_expt_Click);
 
   // The plate first, so that the choosing frames lie above it.
-  Picture1 = addCanvas("Picture1", {8, 16, 720, 720});
-  Picture1->setAccessibleName("thin-layer plate");
+  Picture1 = addCanvas("Picture1", "thin-layer plate", {8, 16, 720, 720});
   Picture1->setBorder(true);
   Picture1->setBackColor(colour::paleYellow);
   Picture1->usePixels();

@@ -42,9 +42,8 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Label4 = f.titles[0];
   title2 = f.titles[1];
 
-  Picture5 = addCanvas("Picture5", {16, 16, 400, 280});
+  Picture5 = addCanvas("Picture5", "a tape measure and weighing scales", {16, 16, 400, 280});
   Picture5->setBorder(false);
-  Picture5->setAccessibleName("a tape measure and weighing scales");
 
   Frame1 = addFrame("Frame1", " Choose a conversion ", {440, 40, 336, 176}, colour::paleYellow);
   Command1 = addButton("Command1", "height, feet and inches to cm", {16, 28, 304, buttonHeight}, Frame1);
@@ -52,9 +51,8 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Command5 = addButton("Command5", "weight, pounds to kg", {16, 92, 304, buttonHeight}, Frame1);
   Command7 = addButton("Command7", "Close the calculator", {16, 136, 304, buttonHeight}, Frame1);
 
-  Picture1 = addCanvas("Picture1", {440, 232, 336, 72});
+  Picture1 = addCanvas("Picture1", "the converted value", {440, 232, 336, 72});
   Picture1->setForeColor(colour::blue);
-  Picture1->setAccessibleName("the converted value");
   Picture1->hide();
 
   // Height in feet and inches.
@@ -66,8 +64,7 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Frame3 = addInnerFrame("Frame3", "inches", {96, 24, 80, 296}, Frame2, colour::paleYellow);
   inchesColumn = DigitColumn(*this, Frame3, optionNames(10, 12), captionsFrom(0, 12, " in"), valuesFrom(0, 12),
                              state_.inches, {{4, 4}, {68, 20}, 24});
-  Picture4 = addCanvas("Picture4", {200, 28, 200, 260}, Frame2);
-  Picture4->setAccessibleName("tape measure");
+  Picture4 = addCanvas("Picture4", "tape measure", {200, 28, 200, 260}, Frame2);
   Command2 = addButton("Command2", "OK", {420, 296, 64, buttonHeight}, Frame2);
 
   // Weight in stones and pounds.
@@ -83,8 +80,7 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Frame7 = addFrame("Frame7", " pounds ", {192, 28, 96, 364}, colour::paleYellow, Frame4);
   poundsColumn = DigitColumn(*this, Frame7, optionNames(36, 14), captionsFrom(0, 14, ""), valuesFrom(0, 14),
                              state_.pounds, {{12, 24}, {64, 20}, 24});
-  Picture3 = addCanvas("Picture3", {304, 28, 200, 240}, Frame4);
-  Picture3->setAccessibleName("weighing scales");
+  Picture3 = addCanvas("Picture3", "weighing scales", {304, 28, 200, 240}, Frame4);
   Command3 = addButton("Command3", "OK", {420, 340, 64, buttonHeight}, Frame4);
 
   // Weight in pounds.
@@ -99,8 +95,7 @@ ConvertForm::ConvertForm(PersonProfile& profile, const FormLook& personLook)
   Frame10 = addInnerFrame("Frame10", "units", {160, 24, 56, 250}, Frame8, colour::paleYellow);
   poundsunitsColumn = DigitColumn(*this, Frame10, optionNames(62, 10), placeCaptions(1, 10), positions(10),
                                   state_.poundsunits, {{4, 4}, {48, 20}, 24});
-  Picture2 = addCanvas("Picture2", {232, 28, 200, 240}, Frame8);
-  Picture2->setAccessibleName("weighing scales");
+  Picture2 = addCanvas("Picture2", "weighing scales", {232, 28, 200, 240}, Frame8);
   Command6 = addButton("Command6", "OK", {420, 296, 64, buttonHeight}, Frame8);
 
   // The columns' starting choices, on view only: the stored values stay as the run left them.

@@ -54,20 +54,16 @@ PersonForm::PersonForm(PersonProfile& profile, std::unique_ptr<PersonVariant> va
   Label4 = f.titles[0];
   title2 = f.titles[1];
 
-  Picture1 = addCanvas("Picture1", {16, 16, 752, 136});
+  Picture1 = addCanvas("Picture1", "the person chosen", {16, 16, 752, 136});
   Picture1->setForeColor(colour::blue);
-  Picture1->setAccessibleName("the person chosen");
-  Picture10 = addCanvas("Picture10", {16, 160, 752, 24});
-  Picture10->setAccessibleName("what the BMI means");
+  Picture10 = addCanvas("Picture10", "what the BMI means", {16, 160, 752, 24});
   Picture10->setForeColor(QColor(128, 128, 128));
   Picture10->setBorder(false);
-  bmrbox = addCanvas("bmrbox", {16, 16, 752, 136});
+  bmrbox = addCanvas("bmrbox", "the person and the basal metabolic rate", {16, 16, 752, 136});
   bmrbox->setForeColor(colour::blue);
-  bmrbox->setAccessibleName("the person and the basal metabolic rate");
   bmrbox->hide();
-  Picture4 = addCanvas("Picture4", {456, 196, 312, 300});
+  Picture4 = addCanvas("Picture4", "a person beside a measuring post", {456, 196, 312, 300});
   Picture4->setBorder(false);
-  Picture4->setAccessibleName("a person beside a measuring post");
 
   buildKindFrame();
   buildAgeFrame();
@@ -149,8 +145,7 @@ void PersonForm::buildHeightFrame() {
   Frame7 = addInnerFrame("Frame7", "units", {152, 24, 60, 250}, Frame3, colour::paleYellow);
   heightunitsColumn = DigitColumn(*this, Frame7, optionNames(38, 10), placeCaptions(1, 10), positions(10),
                                   profile_.heightunits, {{4, 4}, {48, 20}, 24});
-  Picture5 = addCanvas("Picture5", {228, 28, 180, 216}, Frame3);
-  Picture5->setAccessibleName("measuring post");
+  Picture5 = addCanvas("Picture5", "measuring post", {228, 28, 180, 216}, Frame3);
   heightOK = addButton("heightOK", "OK", {228, 256, 56, buttonHeight}, Frame3);
   connect(heightOK, &QPushButton::clicked, this, &PersonForm::heightOK_Click);
 }
@@ -166,8 +161,7 @@ void PersonForm::buildWeightFrame() {
   Frame9 = addInnerFrame("Frame9", "units", {152, 24, 60, 250}, Frame4, colour::paleYellow);
   weightunitsColumn = DigitColumn(*this, Frame9, optionNames(60, 10), placeCaptions(1, 10), positions(10),
                                   profile_.weightunits, {{4, 4}, {48, 20}, 24});
-  Picture6 = addCanvas("Picture6", {228, 28, 180, 216}, Frame4);
-  Picture6->setAccessibleName("weighing scales");
+  Picture6 = addCanvas("Picture6", "weighing scales", {228, 28, 180, 216}, Frame4);
   weightOK = addButton("weightOK", "OK", {228, 256, 56, buttonHeight}, Frame4);
   connect(weightOK, &QPushButton::clicked, this, &PersonForm::weightOK_Click);
 }

@@ -17,8 +17,7 @@ QRect insideChart(const ombrelle::Canvas* chart, QRect geometry) {
 }
 
 ombrelle::Canvas* addChartCanvas(ombrelle::Form& form, const QString& spoken) {
-  ombrelle::Canvas* c = form.addCanvas("graph1", {8, 360, 697, 385});
-  c->setAccessibleName(spoken);
+  ombrelle::Canvas* c = form.addCanvas("graph1", spoken, {8, 360, 697, 385});
   setSunkenBorder(c);
   c->usePixels();
   c->setDrawWidth(2);
@@ -30,9 +29,8 @@ ombrelle::Canvas* addChartCanvas(ombrelle::Form& form, const QString& spoken) {
 ombrelle::Canvas* addFractionLegend(ombrelle::Form& form, ombrelle::Canvas* graph1) {
   // Placed, like the chart's labels, from the inside corner of the chart's border, where the
   // drawing's coordinates start.
-  ombrelle::Canvas* legend = form.addCanvas("legend", insideChart(graph1, {8, 344, 681, 25}), graph1);
+  ombrelle::Canvas* legend = form.addCanvas("legend", "fractions", insideChart(graph1, {8, 344, 681, 25}), graph1);
   legend->setBorder(false);
-  legend->setAccessibleName("fractions");
   ombrelle::setFontOf(legend, "Courier New", 9.75, true);
   legend->cls();
   return legend;

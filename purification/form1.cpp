@@ -14,8 +14,7 @@ Form1::Form1(State& state) : Form("Form1", furniture(), "logo", {"Label1"}), sta
   logo = furnished().logo;
   Label1 = furnished().titles[0];
 
-  Picture1 = addCanvas("Picture1", {64, 120, 713, 289});
-  Picture1->setAccessibleName("instructions");
+  Picture1 = addCanvas("Picture1", "instructions", {64, 120, 713, 289});
   Picture1->setBorder(false);
   ombrelle::setFontOf(Picture1, "MS Sans Serif", 9.75, true);
   Picture1->cls();

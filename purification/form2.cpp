@@ -37,10 +37,8 @@ Form2::Form2(State& state, Navigation& navigation)
   Command1->hide();
   connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
-  resbox1 = addCanvas("resbox1", {48, 40, 649, 169});
-  resbox1->setAccessibleName("liver supernatant figures");
-  resbox2 = addCanvas("resbox2", {48, 224, 649, 185});
-  resbox2->setAccessibleName("precipitate figures");
+  resbox1 = addCanvas("resbox1", "liver supernatant figures", {48, 40, 649, 169});
+  resbox2 = addCanvas("resbox2", "precipitate figures", {48, 224, 649, 185});
   resbox1->setForeColor(colour::blue);
   resbox2->setForeColor(colour::red);
   for (ombrelle::Canvas* box : {resbox1, resbox2}) {

@@ -32,8 +32,7 @@ Form3::Form3(State& state, Navigation& navigation)
   OK->hide();
   connect(OK, &QPushButton::clicked, this, &Form3::OK_Click);
 
-  Picture1 = addCanvas("Picture1", {344, 144, 289, 185});
-  Picture1->setAccessibleName("void volume message");
+  Picture1 = addCanvas("Picture1", "void volume message", {344, 144, 289, 185});
   ombrelle::setFontOf(Picture1, "MS Sans Serif", 9.75, true);
   Picture1->hide();
   usethis = addButton("usethis", "Use this pH", {24, 96, 241, 30}, Picture1);
@@ -48,8 +47,7 @@ Form3::Form3(State& state, Navigation& navigation)
   Label3 = addChartLabel(*this, graph1, "Label3", "NaCl gradient", {576, 16, 105, 25}, colour::blue, Qt::AlignRight);
   legend = addFractionLegend(*this, graph1);
 
-  Picture2 = addCanvas("Picture2", {56, 48, 649, 169});
-  Picture2->setAccessibleName("pooled fractions");
+  Picture2 = addCanvas("Picture2", "pooled fractions", {56, 48, 649, 169});
   Picture2->setForeColor(colour::red);
   ombrelle::setFontOf(Picture2, "MS Sans Serif", 9.75, true);
   Picture2->hide();

@@ -25,8 +25,7 @@ Form4::Form4(State& state, Navigation& navigation)
   Label3 = addChartLabel(*this, graph1, "Label3", "NaCl gradient", {584, 16, 97, 25}, colour::blue, Qt::AlignRight);
   legend = addFractionLegend(*this, graph1);
 
-  Picture2 = addCanvas("Picture2", {56, 48, 649, 169});
-  Picture2->setAccessibleName("purified enzyme figures");
+  Picture2 = addCanvas("Picture2", "purified enzyme figures", {56, 48, 649, 169});
   Picture2->setForeColor(colour::red);
   Picture2->hide();
 

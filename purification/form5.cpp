@@ -28,11 +28,9 @@ Form5::Form5(State& state, Navigation& navigation)
   Label5 = addChartLabel(*this, graph1, "Label5", "elution volume", {520, 352, 153, 25}, colour::black,
                          Qt::AlignRight);
 
-  Picture2 = addCanvas("Picture2", {56, 48, 649, 105});
-  Picture2->setAccessibleName("explanation of the sample trace");
+  Picture2 = addCanvas("Picture2", "explanation of the sample trace", {56, 48, 649, 105});
   Picture2->setForeColor(colour::red);
-  Picture3 = addCanvas("Picture3", {56, 176, 649, 105});
-  Picture3->setAccessibleName("explanation of the marker trace");
+  Picture3 = addCanvas("Picture3", "explanation of the marker trace", {56, 176, 649, 105});
   Picture3->setForeColor(colour::blue);
   for (ombrelle::Canvas* box : {Picture2, Picture3}) {
     box->setBorder(false);

@@ -19,8 +19,7 @@ Form6::Form6(State& state, Navigation&) : Form("Form6", furniture(), "logo", {"L
   Command2 = runButton(*this, "Command2", "start the electrophoresis");
   connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
 
-  gel = addCanvas("gel", {392, 24, 312, 730});
-  gel->setAccessibleName("SDS gel");
+  gel = addCanvas("gel", "SDS gel", {392, 24, 312, 730});
   setSunkenBorder(gel);
   gel->usePixels();
   gel->setDrawWidth(2);
@@ -30,8 +29,7 @@ Form6::Form6(State& state, Navigation&) : Form("Form6", furniture(), "logo", {"L
                          colour::blue, Qt::AlignLeft);
   Label2 = addChartLabel(*this, gel, "Label2", "origin", {120, 72, 65, 17}, QColor(128, 128, 128), Qt::AlignHCenter);
 
-  Picture1 = addCanvas("Picture1", {16, 304, 369, 65});
-  Picture1->setAccessibleName("markers");
+  Picture1 = addCanvas("Picture1", "markers", {16, 304, 369, 65});
   Picture1->setBorder(false);
   Picture1->setForeColor(colour::blue);
   Picture1->cls();

@@ -77,27 +77,19 @@ Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"La
 
   // Panels behind the result boxes; the boxes start one line down so the panels' own first line
   // (" added", the explanation of the figures) stands above them.
-  Picture3 = addCanvas("Picture3", QRect(8, 8, 84, 242));
+  Picture3 = addCanvas("Picture3", "ammonium added", QRect(8, 8, 84, 242));
   Picture3->setBackColor(colour::lightGrey);
-  Picture2 = addCanvas("Picture2", QRect(96, 8, 676, 242));
+  Picture2 = addCanvas("Picture2", "incubation results", QRect(96, 8, 676, 242));
   Picture2->setBackColor(colour::lightGrey);
-  resbox0 = addCanvas("resbox0", QRect(4, 20, 76, 218), Picture3);
-  resbox1 = addCanvas("resbox1", QRect(4, 20, 164, 218), Picture2);
-  resbox2 = addCanvas("resbox2", QRect(172, 20, 164, 218), Picture2);
-  resbox3 = addCanvas("resbox3", QRect(340, 20, 164, 218), Picture2);
-  resbox4 = addCanvas("resbox4", QRect(508, 20, 164, 218), Picture2);
-  for (int k = 1; k <= kSets; ++k) {
-    resultBox(k)->setForeColor(kSetColours[k - 1]);
-    resultBox(k)->setAccessibleName(QString("incubation set %1").arg(k));
-  }
-  Picture3->setAccessibleName("ammonium added");
-  resbox0->setAccessibleName("ammonium levels");
-  Picture2->setAccessibleName("incubation results");
+  resbox0 = addCanvas("resbox0", "ammonium levels", QRect(4, 20, 76, 218), Picture3);
+  resbox1 = addCanvas("resbox1", "incubation set 1", QRect(4, 20, 164, 218), Picture2);
+  resbox2 = addCanvas("resbox2", "incubation set 2", QRect(172, 20, 164, 218), Picture2);
+  resbox3 = addCanvas("resbox3", "incubation set 3", QRect(340, 20, 164, 218), Picture2);
+  resbox4 = addCanvas("resbox4", "incubation set 4", QRect(508, 20, 164, 218), Picture2);
+  for (int k = 1; k <= kSets; ++k) resultBox(k)->setForeColor(kSetColours[k - 1]);
 
-  graph = addCanvas("graph", QRect(8, 256, kGraphWidth, kGraphHeight));
-  graph2 = addCanvas("graph2", QRect(403, 256, kGraphWidth, kGraphHeight));
-  graph->setAccessibleName("graph of urea formed");
-  graph2->setAccessibleName("graph of ammonium remaining");
+  graph = addCanvas("graph", "graph of urea formed", QRect(8, 256, kGraphWidth, kGraphHeight));
+  graph2 = addCanvas("graph2", "graph of ammonium remaining", QRect(403, 256, kGraphWidth, kGraphHeight));
   // Below the graphs: the prompts stand over the middle of the form, and an amino acid message
   // may stay on show while the results are drawn.
   warning = addMessagePanel("warning", QRect(8, 720, 764, 24));

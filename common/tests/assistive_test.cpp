@@ -94,7 +94,7 @@ QAccessibleTextInterface* textOf(QWidget* w) {
 }
 
 TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
-  Canvas* table = form->addCanvas("Picture3", {0, 0, 300, 100});
+  Canvas* table = form->addCanvas("Picture3", "", {0, 0, 300, 100});
   form->show();
   EXPECT_EQ(table->focusPolicy(), Qt::NoFocus) << "nothing to read, nothing to tab to";
   ToldEvents told;
@@ -173,7 +173,7 @@ TEST_F(AssistiveTest, NoContainerInsideAFormIsAWindowOrAFiller) {
   column->setAccessibleName("units");
   column->setGeometry(10, 20, 60, 250);
   form->addOption("Option1", "00", {0, 0, 50, 20}, column);
-  form->addCanvas("Picture1", {300, 0, 200, 100})->setAccessibleName("results table");
+  form->addCanvas("Picture1", "results table", {300, 0, 200, 100});
   form->addMessagePanel("Picture2", {300, 200, 200, 40})->showMessage("Please choose");
   auto* picture = new PictureBox(form);
   picture->setObjectName("Picture5");

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.step->hide();
                      f.frame->show();
                      f.next->show();
-                     f.form->addCanvas("panel", {190, 0, 250, 150})->show();  // made last, so on top
+                     f.form->addCanvas("panel", "panel", {190, 0, 250, 150})->show();  // made last, so on top
                    },
                    "next"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
