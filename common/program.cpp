@@ -34,6 +34,11 @@ std::unique_ptr<PageSink> Program::makePageSink() {
   return std::make_unique<PrinterSink>(name_, resultsFile_.path());
 }
 
+PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,
+                      int leftTwips, int topTwips) {
+  return Program::get().prompt().ask({text, title, defaultText, leftTwips, topTwips});
+}
+
 void Program::beep() {
   ++beeps_;
   if (qApp) QApplication::beep();

@@ -69,6 +69,10 @@ class Program {
   bool ended_ = false;
 };
 
+// Asks through the program's current prompt.
+PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,
+                      int leftTwips, int topTwips);
+
 // Font substitutions and the suite's default look; used by runProgram and by widget tests.
 void setUpApplication(QApplication& app, const std::string& programName);
 

@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "program.h"
-
 namespace ombrelle {
 
 PromptAnswer ScriptedPrompt::ask(const PromptRequest& request) {
@@ -26,7 +24,9 @@ PromptAnswer ScriptedPrompt::ask(const PromptRequest& request) {
 PromptAnswer DialogPrompt::ask(const PromptRequest& request) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setObjectName("inputPrompt");
-  dialog.setWindowTitle(QString::fromStdString(request.title.empty() ? Program::get().name() : request.title));
+  // Without a title of its own the prompt bears the program's name, as the application has it.
+  dialog.setWindowTitle(request.title.empty() ? QApplication::applicationName()
+                                              : QString::fromStdString(request.title));
   auto* layout = new QVBoxLayout(&dialog);
   // The programs break prompt lines with carriage returns.
   QString text = QString::fromStdString(request.text);
@@ -70,11 +70,6 @@ void nameDialogParts(QDialog* dialog) {
   for (QLabel* label : dialog->findChildren<QLabel*>())
     if (label->text().isEmpty() && !label->pixmap().isNull() && label->accessibleName().isEmpty())
       label->setAccessibleName("information");
-}
-
-PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,
-                      int leftTwips, int topTwips) {
-  return Program::get().prompt().ask({text, title, defaultText, leftTwips, topTwips});
 }
 
 }  // namespace ombrelle

@@ -56,8 +56,4 @@ class DialogPrompt : public Prompt {
 // captions ("OK or Cancel"), and a notice's icon, heard as "information". Call once the dialog is made.
 void nameDialogParts(QDialog* dialog);
 
-// Asks through the program's current prompt.
-PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,
-                      int leftTwips, int topTwips);
-
 }  // namespace ombrelle

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "form.h"
+#include "program.h"
 #include "program_fixture.h"
 #include "prompt.h"
 
