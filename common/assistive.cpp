@@ -77,10 +77,14 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
 
   // A notification says what it says in its description too: a screen reader speaks a
   // notification's name and description as it appears, not its text, and names it alone (as
-  // "message") when the focus goes to a control inside it, so the message is heard once.
+  // "message") when the focus goes to a control inside it, so the message is heard once. A
+  // message panel holds one message; any other box that speaks says its newest line (the verdict
+  // printed under the question, the answer beside the correct value).
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description && role() == QAccessible::Notification) {
-      const QString says = box()->readableText().simplified();
+      const QString& all = box()->readableText();
+      const QString says =
+          (qobject_cast<MessagePanel*>(box()) ? all : all.mid(all.lastIndexOf('\n') + 1)).simplified();
       if (!says.isEmpty()) return says;
     }
     return OfferingContainer::text(t);

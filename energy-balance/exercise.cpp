@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include "assistive.h"
 #include "form.h"
 #include "program.h"
 #include "quorvel_printout.h"
@@ -92,6 +93,7 @@ exercise::exercise(QuorvelState& state)
 
   Picture[17] = addCanvas("Picture17", "quiz answer", {8, 404, 776, 190});
   Picture[17]->hide();
+  ombrelle::speakWhenShown(Picture[17]);
   Picture18 = addCanvas("Picture18", "a person walking on a treadmill", {8, 598, 200, 166});
   Picture18->setBorder(false);
   drawTreadmill(Picture18);
@@ -162,7 +164,8 @@ void exercise::quiz_Click(int item) {
   if (item == 1) answers->cls();
   const ombrelle::PromptAnswer typed = ombrelle::inputBox(q.prompt, "", "", 2500, 5000);
   answers->print(treadmill::answerLine(q, typed.text, tread_));
-  if (item == 1) answers->show();
+  // The answer beside the correct value is spoken as it appears, the first and every later one.
+  if (item == 1 || answers->isVisible()) ombrelle::showAndSpeak(answers);
   answers->endLine();
   tableBox(1, q.box)->show();
   Command[item]->hide();

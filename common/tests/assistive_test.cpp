@@ -162,6 +162,16 @@ TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
   verdict->setText("Correct");
   showAndSpeak(verdict);
   EXPECT_EQ(told.count(QAccessible::ObjectShow, verdict), 2) << "a new verdict in a label showing is spoken";
+
+  // A box that speaks says its newest line: the answer just given, not those before it.
+  Canvas* answers = form->addCanvas("Picture17", "quiz answer", {0, 400, 600, 100});
+  speakWhenShown(answers);
+  answers->print({"Energy used 120; the correct value is 118.5"});
+  answers->print({"RQ 0.8; the correct value is 0.85"});
+  showAndSpeak(answers);
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, answers), 1);
+  EXPECT_EQ(heard("Picture17")->role.toStdString(), "Notification");
+  EXPECT_EQ(heard("Picture17")->description.toStdString(), "RQ 0.8; the correct value is 0.85");
 }
 
 // No box, panel, frame or column of options inside a form takes a window's role (a screen reader
