@@ -417,12 +417,7 @@ def second_program(session, executable, env, work, results_name):
         if process.returncode != 0:
             raise Failure(f"the second program ended with {describe(process.returncode)}")
     except Failure as e:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-        with open(log_path, "rb") as f:
-            tail = f.read().decode(errors="replace").splitlines()[-30:]
-        raise Failure(f"{e}\n    the second program's error stream ends:\n      " + "\n      ".join(tail)) from None
+        fail_with_error_stream(process, log_path, str(e), "the second program's")
     with open(first_results, "rb") as f:
         if f.read() != before:
             raise Failure("the second program changed the first program's results file")
@@ -622,13 +617,17 @@ def run_episode(session, program, executable, episode, moments, answers):
                     f"{at.role(w)} \"{at.name(w)}\"{'' if at.usable(w) else ' (hidden)'}" for w in at.children(at.app))
             except Exception:
                 pass
-        e = f"{e}{showing}"
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-        with open(log_path, "rb") as f:
-            tail = f.read().decode(errors="replace").splitlines()[-30:]
-        raise Failure(f"{e}\n    its error stream ends:\n      " + "\n      ".join(tail)) from None
+        fail_with_error_stream(process, log_path, f"{e}{showing}", "its")
+
+
+def fail_with_error_stream(process, log_path, message, whose):
+    """Stops the process if it still runs and fails with the message and the end of its error stream."""
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+    with open(log_path, "rb") as f:
+        tail = f.read().decode(errors="replace").splitlines()[-30:]
+    raise Failure(f"{message}\n    {whose} error stream ends:\n      " + "\n      ".join(tail)) from None
 
 
 def subtree(at, node):
