@@ -14,6 +14,7 @@
 // A handler that puts the focus somewhere itself is left as it chose.
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 namespace ombrelle {
 
@@ -33,5 +34,14 @@ void setFirstFocus(QWidget* form, QWidget* control);
 // first control in the form's tab order that is neither hidden nor an ending. nullptr when there
 // is none.
 QWidget* firstFocusOf(QWidget* form);
+
+// Where Tab stops on this form, in the screen's reading order (top to bottom, left to right, a
+// frame's controls together in the frame's place), the column of endings last. A group of options
+// is one stop, entered at its chosen option (else its first), whoever chose it: Qt's own chain
+// would enter at the option that had the focus last.
+std::vector<QWidget*> tabStops(QWidget* form);
+// Tab (forward) or Shift+Tab on the form: the focus goes to the next stop, round from the last to
+// the first. False when the form has no stop.
+bool moveFocusInReadingOrder(QWidget* form, bool forward);
 
 }  // namespace ombrelle

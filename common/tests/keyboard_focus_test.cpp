@@ -120,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                      f.form->addCanvas("panel", {190, 0, 250, 150})->show();  // made last, so on top
                    },
                    "next"},
+        HidingCase{"ABoxOfTextIsNeverHandedTheFocus",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     // A picture box holding printed text: Tab reaches it, nothing hands it the focus.
+                     Canvas* box = f.form->addCanvas("box", {10, 85, 100, 10});
+                     box->setFocusPolicy(Qt::TabFocus);
+                     box->show();
+                   },
+                   "after"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
                    [](StepForm& f) {
                      f.frame->show();
@@ -200,6 +209,93 @@ TEST_F(KeyboardFocusTest, ALoadHandlersOwnChoiceStands) {
   settle();
   EXPECT_EQ(focusedName(), "chosen");
 }
+
+// Tab and Shift+Tab read the form as the screen shows it, whatever order the controls were made
+// in: rows top to bottom, each left to right, a frame's controls together in the frame's place, a
+// group of options one stop, a box of text where it stands, hidden controls passed by, the endings
+// last.
+TEST_F(KeyboardFocusTest, TabFollowsTheScreensReadingOrderWithTheEndingsLast) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* end = form->addButton("end", "END", {700, 600, 100, 25});
+  markEnding({end});
+  form->addButton("right", "right", {400, 12, 100, 25});
+  form->addButton("left", "left", {10, 10, 100, 25});
+  form->addButton("below", "below", {10, 400, 100, 25});
+  QGroupBox* frame = form->addFrame("frame", "choose", {10, 100, 250, 100}, colour::lightYellow);
+  form->addButton("inFrame", "in the frame", {120, 60, 100, 25}, frame);
+  form->addOption("x", "X", {10, 20, 80, 22}, frame);
+  form->addOption("y", "Y", {10, 50, 80, 22}, frame);
+  form->addButton("beside", "beside the frame", {300, 105, 100, 25});
+  form->addButton("hidden", "hidden", {10, 250, 100, 25})->hide();
+  form->addCanvas("box", {10, 300, 200, 60})->setFocusPolicy(Qt::TabFocus);
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  settle();
+
+  const std::vector<std::string> expected{"left", "right", "x", "inFrame", "beside", "box", "below", "end"};
+  std::vector<std::string> stops;
+  for (QWidget* w : tabStops(form)) stops.push_back(w->objectName().toStdString());
+  EXPECT_EQ(stops, expected);
+
+  form->findChild<QWidget*>("end")->setFocus();
+  std::vector<std::string> forward, back;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward.push_back(focusedName());
+  }
+  EXPECT_EQ(forward, expected) << "Tab from END goes round to the first";
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back.push_back(focusedName());
+  }
+  std::vector<std::string> reversed(expected.rbegin() + 1, expected.rend());
+  reversed.push_back("end");
+  EXPECT_EQ(back, reversed);
+}
+
+// Tab into a group of options lands on its chosen option, also where the program chose it after
+// the student had moved in the group; with none chosen, on its first. Qt's own chain enters at the
+// option that had the focus last.
+struct ChoiceFromCode {
+  const char* name;
+  std::function<void(OptionButton* a, OptionButton* b, OptionButton* c)> change;
+  const char* entry;
+};
+
+class TabIntoAGroup : public ProgramFixture, public ::testing::WithParamInterface<ChoiceFromCode> {};
+
+TEST_P(TabIntoAGroup, LandsOnItsChosenOption) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* before = form->addButton("before", "before", {10, 10, 100, 25});
+  QGroupBox* frame = form->addFrame("frame", "digits", {10, 40, 120, 110}, colour::lightYellow);
+  OptionButton* a = form->addOption("a", "00", {10, 20, 80, 22}, frame);
+  OptionButton* b = form->addOption("b", "10", {10, 50, 80, 22}, frame);
+  OptionButton* c = form->addOption("c", "20", {10, 80, 80, 22}, frame);
+  QPushButton* after = form->addButton("after", "after", {10, 160, 100, 25});
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  a->showSelected();
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  QTest::keyClick(a, Qt::Key_Down);  // the student chooses "10"
+  ASSERT_TRUE(b->value());
+  ASSERT_EQ(focusedName(), "b");
+  GetParam().change(a, b, c);
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), GetParam().entry);
+  after->setFocus();
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_EQ(focusedName(), GetParam().entry) << "by Shift+Tab";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TabIntoAGroup,
+    ::testing::Values(
+        ChoiceFromCode{"Select", [](OptionButton*, OptionButton*, OptionButton* c) { c->select(); }, "c"},
+        ChoiceFromCode{"ShowSelected", [](OptionButton* a, OptionButton*, OptionButton*) { a->showSelected(); }, "a"},
+        ChoiceFromCode{"Clear", [](OptionButton*, OptionButton* b, OptionButton*) { b->clear(); }, "a"}),
+    [](const ::testing::TestParamInfo<ChoiceFromCode>& info) { return std::string(info.param.name); });
 
 // A second window or a dialog over a form: when it closes, its opener is the active window again
 // and the control that opened it has the focus back.
