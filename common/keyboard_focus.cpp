@@ -323,7 +323,10 @@ class KeyboardFocus : public QObject {
     }
     QWidget* now = window->focusWidget();
     const bool chosenByHandler = now && now != window && now != s->lostFrom && eligible(now, window);
-    QWidget* target = chosenByHandler ? now : pick(window, *s);
+    // The control the student acted on shows again (a prompt it opened was cancelled): the student
+    // goes on from there, not from the start of its group or frame.
+    QWidget* actedOn = eligible(s->lostFrom, window) ? s->lostFrom.data() : nullptr;
+    QWidget* target = chosenByHandler ? now : actedOn ? actedOn : pick(window, *s);
     if (target) {
       if (target != now) place(target);
       s->pending = false;

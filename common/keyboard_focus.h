@@ -6,11 +6,13 @@
 //   options that appeared (its chosen option, else its first), else the first button that
 //   appeared; when nothing appeared, to the form's first focus, else to the next control in the
 //   tab order. Never to an ending: when nothing else can take it, the form itself holds the focus,
-//   so Return presses nothing, until a control appears.
+//   so Return presses nothing, until a control appears. When the handler has shown the control
+//   itself again (its prompt was cancelled), the focus is back there.
 // - a form that is shown starts on its first focus (where its exercise begins), unless its Load
 //   handler has put the focus on a control of its own.
 // - when a prompt, a notice or a second window closes, the window that opened it is active again
-//   and the control that opened it has the focus back.
+//   and the control the student acted on (the option an arrow key moved to, not its group's
+//   first) has the focus back.
 // A handler that puts the focus somewhere itself is left as it chose.
 #include <QWidget>
 #include <initializer_list>

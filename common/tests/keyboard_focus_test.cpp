@@ -297,6 +297,51 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceFromCode{"Clear", [](OptionButton*, OptionButton* b, OptionButton*) { b->clear(); }, "a"}),
     [](const ::testing::TestParamInfo<ChoiceFromCode>& info) { return std::string(info.param.name); });
 
+// An arrow key selects an option whose Click hides its frame and asks in a prompt; the student
+// cancels, the handler shows the frame again with nothing chosen. The focus returns to the option
+// the arrow moved to, so that the next arrow reaches the option after it. Whether or not the option
+// left was chosen (Qt then selects the next one before moving the focus there), it is the same.
+class CancelledPrompt : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CancelledPrompt, ReturnsTheFocusToTheOptionTheArrowMovedTo) {
+  const bool leftChosen = GetParam();
+  auto* form = new Form("f", "Ombrelle: Test");
+  QGroupBox* frame = form->addFrame("frame", "vary", {10, 10, 200, 140}, colour::lightYellow);
+  std::vector<OptionButton*> options;
+  for (int k = 0; k < 4; ++k)
+    options.push_back(form->addOption(QString("o%1").arg(k), "o", {10, 20 + 30 * k, 120, 22}, frame));
+  QPushButton* end = form->addButton("end", "END", {300, 10, 100, 25});
+  markEnding({end});
+  std::vector<std::string> asked;
+  for (OptionButton* o : options) {
+    o->onClick = [&, o, frame] {
+      asked.push_back(o->objectName().toStdString());
+      frame->hide();
+      QDialog prompt(form);
+      QTimer::singleShot(0, &prompt, &QDialog::reject);
+      prompt.exec();
+      for (OptionButton* each : options) each->clear();
+      frame->show();
+    };
+  }
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  if (leftChosen) options[0]->showSelected();
+  options[0]->setFocus();
+  settle();
+  for (const char* reached : {"o1", "o2"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedName() == reached; }, 2000))
+        << "the focus is on " << focusedName() << ", not on " << reached;
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"o1", "o2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionLeft, CancelledPrompt, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Chosen" : "NotChosen");
+                         });
+
 // A second window or a dialog over a form: when it closes, its opener is the active window again
 // and the control that opened it has the focus back.
 class SecondWindowCloses : public ProgramFixture, public ::testing::WithParamInterface<bool> {};

@@ -301,6 +301,10 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
     ::testing::Values(
+        // A cancelled prompt gives the focus back to the option that the arrow key moved to, so
+        // that the next arrow reaches the option after it.
+        KeyPath{"Enzyme_ACancelledPromptReturnsToTheOptionMovedTo", "Enzyme", {"Option1", "Command2"},
+                {std::nullopt, std::nullopt}, {"Down", "Down"}, "Option3"},
         // The program sets the digits back to 00 for another week: Tab enters the tens at "00", not
         // at the "90" chosen in the week before, and Down then chooses "10".
         KeyPath{"Sidrane_TabEntersTheDigitsTheProgramChose", "Sidrane", {"studythis", "Command8"}, {},
