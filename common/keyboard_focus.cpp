@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -216,6 +217,7 @@ class KeyboardFocus : public QObject {
       case QEvent::KeyPress:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: studentActs(w->window()); break;
+      case QEvent::FocusIn: focusIn(w, static_cast<QFocusEvent*>(event)->reason()); break;
       case QEvent::Show:
         if (!event->spontaneous()) w->isWindow() ? windowShown(w) : controlShown(w);
         break;
@@ -270,6 +272,22 @@ class KeyboardFocus : public QObject {
       s->appeared.clear();
       if (window->focusWidget() != window) s->pending = false;
     }
+  }
+
+  // The student moved the focus, by Tab (or an arrow key) or a click: that place is theirs, and no
+  // control that appears later takes it away.
+  void focusIn(QWidget* w, Qt::FocusReason reason) {
+    switch (reason) {
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::MouseFocusReason:
+      case Qt::ShortcutFocusReason: break;
+      default: return;
+    }
+    // Qt may focus a control that its handler has just hidden; that is no place the student holds.
+    if (!w->isVisible()) return;
+    QWidget* window = w->window();
+    if (Window* s = managed(window); s && w != window) s->pending = false;
   }
 
   void controlShown(QWidget* w) {

@@ -13,6 +13,8 @@
 // - when a prompt, a notice or a second window closes, the window that opened it is active again
 //   and the control the student acted on (the option an arrow key moved to, not its group's
 //   first) has the focus back.
+// - a place the student moved the focus to, by Tab or a click, stays theirs: no control that
+//   appears later takes it away.
 // A handler that puts the focus somewhere itself is left as it chose.
 #include <QWidget>
 #include <initializer_list>

@@ -158,6 +158,32 @@ TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusUntilAControlAp
   EXPECT_EQ(focusedName(), "next");
 }
 
+// While the form holds the focus, waiting for a control to appear, the student moves it to END
+// by Tab, Shift+Tab or a click: it stays there when the controls appear.
+class StudentsOwnPlace : public ProgramFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StudentsOwnPlace, StaysWhenControlsAppearLater) {
+  StepForm f([](StepForm& form) {
+    form.step->hide();
+    form.before->hide();
+    form.after->hide();
+  });
+  f.pressStep();
+  ASSERT_EQ(QApplication::focusWidget(), f.form);
+  const std::string way = GetParam();
+  if (way == "Click") QTest::mouseClick(f.end, Qt::LeftButton);  // END here ends nothing
+  else QTest::keyClick(f.form, way == "Tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+  settle();
+  ASSERT_EQ(focusedName(), "end");
+  f.next->show();  // a run that ends offers its next step
+  f.frame->show();
+  settle();
+  EXPECT_EQ(focusedName(), "end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StudentsOwnPlace, ::testing::Values("Tab", "Backtab", "Click"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST_F(KeyboardFocusTest, WhatTheHandlerShowsAfterItsPromptCountsToo) {
   StepForm f([](StepForm& form) {
     form.step->hide();
