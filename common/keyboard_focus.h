@@ -1,6 +1,7 @@
 #pragma once
-// Where the keyboard's focus goes when the control that holds it goes away, so that a student who
-// presses Return twice never ends a program by accident:
+// Where the keyboard's focus goes: Tab follows the screen as the student reads it (tabStops
+// below), and when the control that holds the focus goes away, so that a student who presses
+// Return twice never ends a program by accident:
 // - a control that hides itself (or whose frame hides) while it holds the focus hands it, once its
 //   handler has returned, to the first control of what the handler showed: the first group of
 //   options that appeared (its chosen option, else its first), else the first button that
