@@ -157,12 +157,6 @@ void Form1::buildButtons() {
   connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
   connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-  // Tab goes down the column as the buttons stand.
-  QWidget::setTabOrder(Command2, Command3);
-  QWidget::setTabOrder(Command3, Command4);
-  QWidget::setTabOrder(Command4, Command5);
-  QWidget::setTabOrder(Command5, Command6);
-  QWidget::setTabOrder(Command6, Command1);
 }
 
 void Form1::buildTimers() {

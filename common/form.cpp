@@ -201,6 +201,13 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::closeBox() { Program::get().end(); }
 
+bool Form::focusNextPrevChild(bool next) {
+  // Qt's own chain follows the order the controls were made in, and enters a group of options at
+  // the one that had the focus last.
+  if (isWindow() && moveFocusInReadingOrder(this, next)) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 QPushButton* Form::addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
   auto* b = new QPushButton(caption, parent ? parent : this);
   b->setObjectName(name);

@@ -151,6 +151,8 @@ class Form : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab follow the screen's reading order, the endings last (common/keyboard_focus.h).
+  bool focusNextPrevChild(bool next) override;
   // What the window's close box does; by default the program ends as without printing.
   virtual void closeBox();
 

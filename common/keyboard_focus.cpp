@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -23,36 +24,127 @@ constexpr const char* kEndingProperty = "ombrelleEnding";
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) != nullptr; }
 
-// A control of this window that shows, can be used, and is no ending.
-bool showing(const QWidget* w, const QWidget* window) {
-  return w && w != window && w->window() == window && w->isVisible() && w->isEnabled() && !isEnding(w);
+// A control of this window that shows and can be used.
+bool usable(const QWidget* w, const QWidget* window) {
+  return w && w != window && w->window() == window && w->isVisible() && w->isEnabled();
 }
 
-// A control the focus may fall on by itself. Qt lets Tab reach only one option of a group (the
-// chosen one, or the one chosen last), the arrow keys the others; each of them can hold the focus.
+// A control of this window that shows, can be used, and is no ending.
+bool showing(const QWidget* w, const QWidget* window) { return usable(w, window) && !isEnding(w); }
+
+// A control the focus may fall on by itself. Every option of a group can hold the focus, whatever
+// Qt's own Tab flag on it says (Qt moves that flag to the option focused last).
 bool eligible(const QWidget* w, const QWidget* window) {
   return showing(w, window) && (takesTab(w) || isOption(w));
 }
 
-// An option's group as the keyboard enters it: its chosen option, else its first.
+// A control Tab stops at by itself: a control inside another one (a spin box's field) is reached
+// through that one.
+bool tabStop(const QWidget* w) { return takesTab(w) && !w->focusProxy(); }
+
+// Options of one group: one button group, or the auto-exclusive options of one parent.
+const QObject* groupOf(const QRadioButton* option) {
+  if (QButtonGroup* group = option->group()) return group;
+  return option->autoExclusive() ? static_cast<const QObject*>(option->parentWidget()) : option;
+}
+bool sameGroup(const QWidget* a, const QWidget* b) {
+  auto* x = qobject_cast<const QRadioButton*>(a);
+  auto* y = qobject_cast<const QRadioButton*>(b);
+  return x && y && groupOf(x) == groupOf(y);
+}
+
+// One place in the reading order: a control, a group of options, or a frame with what it holds.
+struct Place {
+  QRect rect;  // in the coordinates of the container that holds it
+  std::vector<QWidget*> stops;
+};
+
+// Top to bottom, left to right. Places whose tops lie within half a height (the smaller one) of
+// the first place of a row read as that row, so that controls a few pixels apart in height still
+// read left to right, while a tall panel does not take in everything beside it.
+void sortReading(std::vector<Place>& places) {
+  auto above = [](const Place& a, const Place& b) {
+    return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+  };
+  auto leftOf = [](const Place& a, const Place& b) { return a.rect.left() < b.rect.left(); };
+  std::stable_sort(places.begin(), places.end(), above);
+  for (size_t row = 0; row < places.size();) {
+    const QRect head = places[row].rect;
+    size_t end = row + 1;
+    while (end < places.size() &&
+           places[end].rect.top() - head.top() <= std::min(head.height(), places[end].rect.height()) / 2)
+      ++end;
+    const auto first = places.begin() + static_cast<std::ptrdiff_t>(row);
+    std::stable_sort(first, first + static_cast<std::ptrdiff_t>(end - row), leftOf);
+    row = end;
+  }
+}
+
+// An option's group as the keyboard enters it: its chosen option, else its first on the screen.
 QWidget* groupEntry(QRadioButton* option, QWidget* window) {
   QList<QAbstractButton*> members;
   if (QButtonGroup* group = option->group()) members = group->buttons();
-  else if (QWidget* parent = option->parentWidget())
+  else if (QWidget* parent = option->parentWidget(); parent && option->autoExclusive())
     for (QRadioButton* r : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
       if (r->autoExclusive()) members.append(r);
-  QWidget* first = nullptr;
+  std::vector<Place> shown;
   for (QAbstractButton* m : members) {
     if (!showing(m, window)) continue;
     if (m->isChecked()) return m;
-    if (!first) first = m;
+    shown.push_back({QRect(m->mapTo(window, QPoint(0, 0)), m->size()), {m}});
   }
-  return first ? first : option;
+  sortReading(shown);
+  return shown.empty() ? option : shown.front().stops.front();
 }
 
-// A box the student types into, or a picture box read as text: the focus is taken there only by
-// the student or the program, never handed on to it (a text the program shows is no step of the
-// exercise).
+// The stops inside `container`, endings aside, in reading order: each group of options one stop at
+// its entry, a frame's controls together in the frame's place. `keep` counts as showing though it
+// may be hidden (the control that has just gone, to find what comes after it).
+void collect(QWidget* container, QWidget* window, QWidget* keep, std::vector<QWidget*>& out) {
+  std::vector<Place> places;
+  std::vector<std::pair<const QObject*, size_t>> groups;  // a group's place among `places`
+  for (QObject* child : container->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow() || isEnding(w)) continue;
+    const bool kept = keep && (w == keep || w->isAncestorOf(keep));
+    if (!kept && !(w->isVisible() && w->isEnabled())) continue;
+    if (auto* option = qobject_cast<QRadioButton*>(w); option && w != keep) {
+      const QObject* group = groupOf(option);
+      auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
+      if (at == groups.end()) {
+        groups.emplace_back(group, places.size());
+        places.push_back({w->geometry(), {groupEntry(option, window)}});
+      } else {
+        places[at->second].rect |= w->geometry();
+      }
+      continue;
+    }
+    Place place{w->geometry(), {}};
+    if (w == keep || tabStop(w)) place.stops.push_back(w);
+    collect(w, window, keep, place.stops);
+    if (!place.stops.empty()) places.push_back(std::move(place));
+  }
+  sortReading(places);
+  for (const Place& place : places)
+    for (QWidget* stop : place.stops)
+      if (std::find(out.begin(), out.end(), stop) == out.end()) out.push_back(stop);
+}
+
+// Every stop of the window in the screen's reading order, the column of endings last.
+std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
+  std::vector<QWidget*> order;
+  collect(window, window, keep, order);
+  std::vector<Place> endings;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (isEnding(w) && (w == keep || (usable(w, window) && tabStop(w))))
+      endings.push_back({QRect(w->mapTo(window, QPoint(0, 0)), w->size()), {w}});
+  sortReading(endings);
+  for (const Place& place : endings) order.push_back(place.stops.front());
+  return order;
+}
+
+// A box whose text the student reads or types: the focus is taken there only by the student or
+// the program, never handed on to it (a text shown in one is no step of the exercise).
 bool typedInto(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
          w->inherits("ombrelle::Canvas");
@@ -66,18 +158,23 @@ QWidget* stopFor(QWidget* w, QWidget* window) {
   return takesTab(w) && !typedInto(w) ? w : nullptr;
 }
 
-// The window's stops in its tab order, from the control after `from` (the window: its first).
+// The controls the focus may be handed on to, in reading order from the control after `from` (the
+// window: its first), round to the one before it.
 std::vector<QWidget*> tabOrder(QWidget* window, QWidget* from = nullptr) {
-  if (!from) from = window;
-  std::vector<QWidget*> order;
-  // The chain is a ring through the window; the bound only guards against a broken ring.
-  int guard = 0;
-  for (QWidget* w = from->nextInFocusChain(); w && w != from && guard < 20000; w = w->nextInFocusChain(), ++guard) {
-    if (w == window) continue;
-    QWidget* stop = stopFor(w, window);
-    if (stop && std::find(order.begin(), order.end(), stop) == order.end()) order.push_back(stop);
+  if (from == window) from = nullptr;
+  std::vector<QWidget*> order = readingOrder(window, from);
+  if (from) {
+    auto at = std::find(order.begin(), order.end(), from);
+    if (at != order.end()) {
+      std::rotate(order.begin(), at, order.end());
+      order.erase(order.begin());
+    }
   }
-  return order;
+  std::vector<QWidget*> stops;
+  for (QWidget* w : order)
+    if (QWidget* stop = stopFor(w, window); stop && std::find(stops.begin(), stops.end(), stop) == stops.end())
+      stops.push_back(stop);
+  return stops;
 }
 
 // A control stands for itself; a frame for its first stop: the entry of its first group of
@@ -120,6 +217,7 @@ class KeyboardFocus : public QObject {
       case QEvent::KeyPress:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: studentActs(w->window()); break;
+      case QEvent::FocusIn: focusIn(w, static_cast<QFocusEvent*>(event)->reason()); break;
       case QEvent::Show:
         if (!event->spontaneous()) w->isWindow() ? windowShown(w) : controlShown(w);
         break;
@@ -176,6 +274,22 @@ class KeyboardFocus : public QObject {
     }
   }
 
+  // The student moved the focus, by Tab (or an arrow key) or a click: that place is theirs, and no
+  // control that appears later takes it away.
+  void focusIn(QWidget* w, Qt::FocusReason reason) {
+    switch (reason) {
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::MouseFocusReason:
+      case Qt::ShortcutFocusReason: break;
+      default: return;
+    }
+    // Qt may focus a control that its handler has just hidden; that is no place the student holds.
+    if (!w->isVisible()) return;
+    QWidget* window = w->window();
+    if (Window* s = managed(window); s && w != window) s->pending = false;
+  }
+
   void controlShown(QWidget* w) {
     QWidget* window = w->window();
     Window* s = managed(window);
@@ -227,7 +341,10 @@ class KeyboardFocus : public QObject {
     }
     QWidget* now = window->focusWidget();
     const bool chosenByHandler = now && now != window && now != s->lostFrom && eligible(now, window);
-    QWidget* target = chosenByHandler ? now : pick(window, *s);
+    // The control the student acted on shows again (a prompt it opened was cancelled): the student
+    // goes on from there, not from the start of its group or frame.
+    QWidget* actedOn = eligible(s->lostFrom, window) ? s->lostFrom.data() : nullptr;
+    QWidget* target = chosenByHandler ? now : actedOn ? actedOn : pick(window, *s);
     if (target) {
       if (target != now) place(target);
       s->pending = false;
@@ -354,6 +471,31 @@ void setFirstFocus(QWidget* form, QWidget* control) {
 QWidget* firstFocusOf(QWidget* form) {
   KeyboardFocus* focus = KeyboardFocus::get();
   return focus ? focus->firstFocusOf(form) : nullptr;
+}
+
+std::vector<QWidget*> tabStops(QWidget* form) { return readingOrder(form); }
+
+bool moveFocusInReadingOrder(QWidget* form, bool forward) {
+  QWidget* focused = form->focusWidget();
+  if (focused == form) focused = nullptr;
+  // An option is found through its group's stop; any other control by its own place, even where
+  // Tab would not stop at it.
+  const std::vector<QWidget*> stops = readingOrder(form, focused && !isOption(focused) ? focused : nullptr);
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  if (count == 0) return false;
+  std::ptrdiff_t at = forward ? count - 1 : 0;  // from nothing: the first (or, going back, the last)
+  if (focused) {
+    auto it = std::find_if(stops.begin(), stops.end(),
+                           [&](QWidget* stop) { return stop == focused || sameGroup(stop, focused); });
+    if (it != stops.end()) at = it - stops.begin();
+  }
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    QWidget* next = stops[static_cast<size_t>(((forward ? at + step : at - step) % count + count) % count)];
+    if (next == focused || sameGroup(next, focused)) continue;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return focused != nullptr;  // the only stop has the focus already
 }
 
 }  // namespace ombrelle

@@ -1,19 +1,25 @@
 #pragma once
-// Where the keyboard's focus goes when the control that holds it goes away, so that a student who
-// presses Return twice never ends a program by accident:
+// Where the keyboard's focus goes: Tab follows the screen as the student reads it (tabStops
+// below), and when the control that holds the focus goes away, so that a student who presses
+// Return twice never ends a program by accident:
 // - a control that hides itself (or whose frame hides) while it holds the focus hands it, once its
 //   handler has returned, to the first control of what the handler showed: the first group of
 //   options that appeared (its chosen option, else its first), else the first button that
 //   appeared; when nothing appeared, to the form's first focus, else to the next control in the
 //   tab order. Never to an ending: when nothing else can take it, the form itself holds the focus,
-//   so Return presses nothing, until a control appears.
+//   so Return presses nothing, until a control appears. When the handler has shown the control
+//   itself again (its prompt was cancelled), the focus is back there.
 // - a form that is shown starts on its first focus (where its exercise begins), unless its Load
 //   handler has put the focus on a control of its own.
 // - when a prompt, a notice or a second window closes, the window that opened it is active again
-//   and the control that opened it has the focus back.
+//   and the control the student acted on (the option an arrow key moved to, not its group's
+//   first) has the focus back.
+// - a place the student moved the focus to, by Tab or a click, stays theirs: no control that
+//   appears later takes it away.
 // A handler that puts the focus somewhere itself is left as it chose.
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 namespace ombrelle {
 
@@ -33,5 +39,14 @@ void setFirstFocus(QWidget* form, QWidget* control);
 // first control in the form's tab order that is neither hidden nor an ending. nullptr when there
 // is none.
 QWidget* firstFocusOf(QWidget* form);
+
+// Where Tab stops on this form, in the screen's reading order (top to bottom, left to right, a
+// frame's controls together in the frame's place), the column of endings last. A group of options
+// is one stop, entered at its chosen option (else its first), whoever chose it: Qt's own chain
+// would enter at the option that had the focus last.
+std::vector<QWidget*> tabStops(QWidget* form);
+// Tab (forward) or Shift+Tab on the form: the focus goes to the next stop, round from the last to
+// the first. False when the form has no stop.
+bool moveFocusInReadingOrder(QWidget* form, bool forward);
 
 }  // namespace ombrelle

@@ -145,17 +145,7 @@ void ExperimentForm::addRunButtons(const QString& anotherCaption, int anotherTop
   connect(savethese, &QPushButton::clicked, this, &ExperimentForm::savethese_Click);
 }
 
-void ExperimentForm::keyboardOrder() {
-  std::vector<QWidget*> chain = choices_;
-  if (another->y() < savethese->y())
-    chain.insert(chain.end(), {another, savethese});
-  else
-    chain.insert(chain.end(), {savethese, another});
-  for (QWidget* w : {screen, specificity, characterise, Command1, quitbutton, yesprint})
-    if (w) chain.push_back(w);
-  for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
-  chain.front()->setFocus();
-}
+void ExperimentForm::keyboardOrder() { choices_.front()->setFocus(); }
 
 void ExperimentForm::clearChoices() {
   for (ombrelle::OptionButton* option : Option)

@@ -120,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                      f.form->addCanvas("panel", "panel", {190, 0, 250, 150})->show();  // made last, so on top
                    },
                    "next"},
+        HidingCase{"ABoxOfTextIsNeverHandedTheFocus",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     // A picture box holding printed text: Tab reaches it, nothing hands it the focus.
+                     Canvas* box = f.form->addCanvas("box", {10, 85, 100, 10});
+                     box->setFocusPolicy(Qt::TabFocus);
+                     box->show();
+                   },
+                   "after"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
                    [](StepForm& f) {
                      f.frame->show();
@@ -148,6 +157,32 @@ TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusUntilAControlAp
   settle();
   EXPECT_EQ(focusedName(), "next");
 }
+
+// While the form holds the focus, waiting for a control to appear, the student moves it to END
+// by Tab, Shift+Tab or a click: it stays there when the controls appear.
+class StudentsOwnPlace : public ProgramFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StudentsOwnPlace, StaysWhenControlsAppearLater) {
+  StepForm f([](StepForm& form) {
+    form.step->hide();
+    form.before->hide();
+    form.after->hide();
+  });
+  f.pressStep();
+  ASSERT_EQ(QApplication::focusWidget(), f.form);
+  const std::string way = GetParam();
+  if (way == "Click") QTest::mouseClick(f.end, Qt::LeftButton);  // END here ends nothing
+  else QTest::keyClick(f.form, way == "Tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+  settle();
+  ASSERT_EQ(focusedName(), "end");
+  f.next->show();  // a run that ends offers its next step
+  f.frame->show();
+  settle();
+  EXPECT_EQ(focusedName(), "end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StudentsOwnPlace, ::testing::Values("Tab", "Backtab", "Click"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(KeyboardFocusTest, WhatTheHandlerShowsAfterItsPromptCountsToo) {
   StepForm f([](StepForm& form) {
@@ -200,6 +235,138 @@ TEST_F(KeyboardFocusTest, ALoadHandlersOwnChoiceStands) {
   settle();
   EXPECT_EQ(focusedName(), "chosen");
 }
+
+// Tab and Shift+Tab read the form as the screen shows it, whatever order the controls were made
+// in: rows top to bottom, each left to right, a frame's controls together in the frame's place, a
+// group of options one stop, a box of text where it stands, hidden controls passed by, the endings
+// last.
+TEST_F(KeyboardFocusTest, TabFollowsTheScreensReadingOrderWithTheEndingsLast) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* end = form->addButton("end", "END", {700, 600, 100, 25});
+  markEnding({end});
+  form->addButton("right", "right", {400, 12, 100, 25});
+  form->addButton("left", "left", {10, 10, 100, 25});
+  form->addButton("below", "below", {10, 400, 100, 25});
+  QGroupBox* frame = form->addFrame("frame", "choose", {10, 100, 250, 100}, colour::lightYellow);
+  form->addButton("inFrame", "in the frame", {120, 60, 100, 25}, frame);
+  form->addOption("x", "X", {10, 20, 80, 22}, frame);
+  form->addOption("y", "Y", {10, 50, 80, 22}, frame);
+  form->addButton("beside", "beside the frame", {300, 105, 100, 25});
+  form->addButton("hidden", "hidden", {10, 250, 100, 25})->hide();
+  form->addCanvas("box", {10, 300, 200, 60})->setFocusPolicy(Qt::TabFocus);
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  settle();
+
+  const std::vector<std::string> expected{"left", "right", "x", "inFrame", "beside", "box", "below", "end"};
+  std::vector<std::string> stops;
+  for (QWidget* w : tabStops(form)) stops.push_back(w->objectName().toStdString());
+  EXPECT_EQ(stops, expected);
+
+  form->findChild<QWidget*>("end")->setFocus();
+  std::vector<std::string> forward, back;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward.push_back(focusedName());
+  }
+  EXPECT_EQ(forward, expected) << "Tab from END goes round to the first";
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back.push_back(focusedName());
+  }
+  std::vector<std::string> reversed(expected.rbegin() + 1, expected.rend());
+  reversed.push_back("end");
+  EXPECT_EQ(back, reversed);
+}
+
+// Tab into a group of options lands on its chosen option, also where the program chose it after
+// the student had moved in the group; with none chosen, on its first. Qt's own chain enters at the
+// option that had the focus last.
+struct ChoiceFromCode {
+  const char* name;
+  std::function<void(OptionButton* a, OptionButton* b, OptionButton* c)> change;
+  const char* entry;
+};
+
+class TabIntoAGroup : public ProgramFixture, public ::testing::WithParamInterface<ChoiceFromCode> {};
+
+TEST_P(TabIntoAGroup, LandsOnItsChosenOption) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QPushButton* before = form->addButton("before", "before", {10, 10, 100, 25});
+  QGroupBox* frame = form->addFrame("frame", "digits", {10, 40, 120, 110}, colour::lightYellow);
+  OptionButton* a = form->addOption("a", "00", {10, 20, 80, 22}, frame);
+  OptionButton* b = form->addOption("b", "10", {10, 50, 80, 22}, frame);
+  OptionButton* c = form->addOption("c", "20", {10, 80, 80, 22}, frame);
+  QPushButton* after = form->addButton("after", "after", {10, 160, 100, 25});
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  a->showSelected();
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  QTest::keyClick(a, Qt::Key_Down);  // the student chooses "10"
+  ASSERT_TRUE(b->value());
+  ASSERT_EQ(focusedName(), "b");
+  GetParam().change(a, b, c);
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), GetParam().entry);
+  after->setFocus();
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_EQ(focusedName(), GetParam().entry) << "by Shift+Tab";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TabIntoAGroup,
+    ::testing::Values(
+        ChoiceFromCode{"Select", [](OptionButton*, OptionButton*, OptionButton* c) { c->select(); }, "c"},
+        ChoiceFromCode{"ShowSelected", [](OptionButton* a, OptionButton*, OptionButton*) { a->showSelected(); }, "a"},
+        ChoiceFromCode{"Clear", [](OptionButton*, OptionButton* b, OptionButton*) { b->clear(); }, "a"}),
+    [](const ::testing::TestParamInfo<ChoiceFromCode>& info) { return std::string(info.param.name); });
+
+// An arrow key selects an option whose Click hides its frame and asks in a prompt; the student
+// cancels, the handler shows the frame again with nothing chosen. The focus returns to the option
+// the arrow moved to, so that the next arrow reaches the option after it. Whether or not the option
+// left was chosen (Qt then selects the next one before moving the focus there), it is the same.
+class CancelledPrompt : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CancelledPrompt, ReturnsTheFocusToTheOptionTheArrowMovedTo) {
+  const bool leftChosen = GetParam();
+  auto* form = new Form("f", "Ombrelle: Test");
+  QGroupBox* frame = form->addFrame("frame", "vary", {10, 10, 200, 140}, colour::lightYellow);
+  std::vector<OptionButton*> options;
+  for (int k = 0; k < 4; ++k)
+    options.push_back(form->addOption(QString("o%1").arg(k), "o", {10, 20 + 30 * k, 120, 22}, frame));
+  QPushButton* end = form->addButton("end", "END", {300, 10, 100, 25});
+  markEnding({end});
+  std::vector<std::string> asked;
+  for (OptionButton* o : options) {
+    o->onClick = [&, o, frame] {
+      asked.push_back(o->objectName().toStdString());
+      frame->hide();
+      QDialog prompt(form);
+      QTimer::singleShot(0, &prompt, &QDialog::reject);
+      prompt.exec();
+      for (OptionButton* each : options) each->clear();
+      frame->show();
+    };
+  }
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  if (leftChosen) options[0]->showSelected();
+  options[0]->setFocus();
+  settle();
+  for (const char* reached : {"o1", "o2"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedName() == reached; }, 2000))
+        << "the focus is on " << focusedName() << ", not on " << reached;
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"o1", "o2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionLeft, CancelledPrompt, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Chosen" : "NotChosen");
+                         });
 
 // A second window or a dialog over a form: when it closes, its opener is the active window again
 // and the control that opened it has the focus back.

@@ -5,14 +5,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,11 +55,18 @@ std::string describe(const QWidget* w) {
   return text;
 }
 
-// The prompts take the value they offer, or a plain number that every program accepts somewhere.
+// The prompts take the value they offer, or a plain number that every program accepts somewhere;
+// a path may script the first answers (nullopt: Cancel).
 class PlainPrompt : public ombrelle::Prompt {
  public:
   explicit PlainPrompt(std::uint64_t seed) : rng_(seed) {}
+  std::deque<std::optional<std::string>> scripted;
   ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override {
+    if (!scripted.empty()) {
+      const std::optional<std::string> answer = scripted.front();
+      scripted.pop_front();
+      return answer ? ombrelle::PromptAnswer{false, *answer} : ombrelle::PromptAnswer{true, ""};
+    }
     if (!request.defaultText.empty()) return {false, request.defaultText};
     static const char* const kAnswers[] = {"1", "5", "10", "20", "50", "7"};
     return {false, kAnswers[std::uniform_int_distribution<int>(0, 5)(rng_)]};
@@ -80,7 +90,8 @@ class KeyboardRun : public ::testing::Test {
     p.setName(program);
     clock_ = std::make_shared<ombrelle::VirtualClock>();
     ombrelle::setProgramClock(clock_);
-    p.setPrompt(std::make_shared<PlainPrompt>(seed));
+    prompt_ = std::make_shared<PlainPrompt>(seed);
+    p.setPrompt(prompt_);
     p.setRandom(std::make_shared<exerciser::SeededRandom>(seed));
     p.setPageSinkFactory([] { return std::unique_ptr<ombrelle::PageSink>(new ombrelle::RecordingSink); });
     p.setTellHandler([](const QString&) {});
@@ -122,6 +133,19 @@ class KeyboardRun : public ::testing::Test {
     settle();
   }
 
+  // Tab on the focused control. Into a group of options it enters at the chosen one, whoever
+  // chose it, never at the one that had the focus last.
+  void tab() {
+    key(Qt::Key_Tab);
+    auto* option = qobject_cast<QRadioButton*>(focused());
+    if (!option || !option->group()) return;
+    QAbstractButton* chosen = option->group()->checkedButton();
+    if (chosen && chosen->isVisible() && chosen->isEnabled()) {
+      EXPECT_EQ(option, chosen) << "Tab entered the group at " << describe(option) << ", not at the chosen "
+                                << describe(chosen);
+    }
+  }
+
   // Moves on with Tab until the focus is on a control of the student's choice (no ending); false
   // when Tab finds none.
   bool tabToControl() {
@@ -129,8 +153,7 @@ class KeyboardRun : public ::testing::Test {
       QWidget* f = focused();
       if (f && !f->isWindow() && !isEnding(f)) return true;
       if (!f) return false;
-      QTest::keyClick(f, Qt::Key_Tab);
-      settle();
+      tab();
     }
     return false;
   }
@@ -148,6 +171,7 @@ class KeyboardRun : public ::testing::Test {
   }
 
   ProgramAdapter adapter_;
+  std::shared_ptr<PlainPrompt> prompt_;
   std::shared_ptr<ombrelle::VirtualClock> clock_;
   std::shared_ptr<void> state_;
   std::string temp_;
@@ -221,6 +245,82 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Command6"}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
+// Paths that a student takes by keys alone, a prompt answered or cancelled on the way: where the
+// focus stands after the last key.
+struct KeyPath {
+  const char* name;
+  const char* program;
+  std::vector<const char*> before;  // pressed by keyboard first, in the active window
+  std::vector<std::optional<std::string>> answers;  // the first prompts' answers (nullopt: Cancel)
+  std::vector<const char*> keys;  // then on the focused control: "Tab", "Backtab", "Down", "Up",
+                                  // "Space", "Return", or "wait" for two seconds of the program's time
+  const char* focused;
+  const char* offered = nullptr;  // a control that shows by then, when the path waits for one
+};
+
+void PrintTo(const KeyPath& c, std::ostream* os) { *os << c.name; }
+
+class KeysAlone : public KeyboardRun, public ::testing::WithParamInterface<KeyPath> {};
+
+TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
+  const KeyPath& c = GetParam();
+  start(c.program, 11);
+  for (const char* step : c.before) {
+    SCOPED_TRACE(std::string("before: ") + step);
+    pressByKeyboard(step);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  prompt_->scripted.assign(c.answers.begin(), c.answers.end());
+  static const std::pair<const char*, Qt::Key> kKeys[] = {{"Backtab", Qt::Key_Backtab}, {"Down", Qt::Key_Down},
+                                                          {"Up", Qt::Key_Up},           {"Space", Qt::Key_Space},
+                                                          {"Return", Qt::Key_Return}};
+  std::string trail;
+  for (const char* k : c.keys) {
+    if (std::string(k) == "wait") {
+      for (int i = 0; i < 20; ++i) settle(100);
+    } else if (std::string(k) == "Tab") {
+      tab();
+    } else {
+      auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                             [&](const auto& named) { return std::string(named.first) == k; });
+      ASSERT_NE(it, std::end(kKeys)) << "no key " << k;
+      key(it->second);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    trail += std::string("\n  ") + k + " -> " + describe(focused());
+    ASSERT_FALSE(ended_) << trail;
+  }
+  EXPECT_EQ(nameOf(focused()), c.focused) << "the keys and where they left the focus:" << trail;
+  EXPECT_TRUE(prompt_->scripted.empty()) << "a prompt that the path answers was not asked";
+  if (c.offered) {
+    auto* offered = QApplication::activeWindow()->findChild<QWidget*>(c.offered);
+    EXPECT_TRUE(offered && offered->isVisible()) << c.offered << " is not offered yet";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, KeysAlone,
+    ::testing::Values(
+        // A cancelled prompt gives the focus back to the option that the arrow key moved to, so
+        // that the next arrow reaches the option after it.
+        KeyPath{"Enzyme_ACancelledPromptReturnsToTheOptionMovedTo", "Enzyme", {"Option1", "Command2"},
+                {std::nullopt, std::nullopt}, {"Down", "Down"}, "Option3"},
+        // The program sets the digits back to 00 for another week: Tab enters the tens at "00", not
+        // at the "90" chosen in the week before, and Down then chooses "10".
+        KeyPath{"Sidrane_TabEntersTheDigitsTheProgramChose", "Sidrane", {"studythis", "Command8"}, {},
+                {"Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Tab", "Tab",
+                 "Return", "Return", "Tab", "Down"},
+                "Option5"},
+        // Tab follows the screen from the chosen sample to the button beside it; the ending comes last.
+        KeyPath{"Peptide_TabReadsTheFormBeforeTheEnding", "Peptide", {"newpep", "OK", "hplc", "Command1", "Option1"},
+                {}, {"Tab"}, "performhplc"},
+        // During the hplc run only END shows: the student who tabs there keeps it when the run ends
+        // and offers its next steps.
+        KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
+                {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
+                "quitbutton", "another_sample"}),
+    [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
+
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
 // student does) or Space or an arrow key on an option. After every key that pressed something, the focus
 // is on a control and not on an ending, and the program runs on.
@@ -252,7 +352,7 @@ TEST_P(KeyboardWalk, NoKeyLeavesTheFocusOnAnEndingAndReturnTwiceNeverEnds) {
     for (int step = 0; step < 120 && !HasFatalFailure(); ++step) {
       settle(std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? 2000 : 100);
       const int tabs = std::uniform_int_distribution<int>(0, 3)(rng);
-      for (int t = 0; t < tabs && focused(); ++t) key(Qt::Key_Tab);
+      for (int t = 0; t < tabs && focused(); ++t) tab();
       if (!tabToControl()) {
         // Nothing but endings shows while a run goes on: the student watches.
         settle(2000);
@@ -276,7 +376,7 @@ TEST_P(KeyboardWalk, NoKeyLeavesTheFocusOnAnEndingAndReturnTwiceNeverEnds) {
           pressed("Return again on " + second);
         }
       } else {
-        key(Qt::Key_Tab);
+        tab();
       }
     }
     if (HasFatalFailure()) {
