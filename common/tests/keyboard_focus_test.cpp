@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](StepForm& f) {
                      f.step->hide();
                      // A picture box holding printed text: Tab reaches it, nothing hands it the focus.
-                     Canvas* box = f.form->addCanvas("box", {10, 85, 100, 10});
+                     Canvas* box = f.form->addCanvas("box", "results table", {10, 85, 100, 10});
                      box->setFocusPolicy(Qt::TabFocus);
                      box->show();
                    },
@@ -253,7 +253,7 @@ TEST_F(KeyboardFocusTest, TabFollowsTheScreensReadingOrderWithTheEndingsLast) {
   form->addOption("y", "Y", {10, 50, 80, 22}, frame);
   form->addButton("beside", "beside the frame", {300, 105, 100, 25});
   form->addButton("hidden", "hidden", {10, 250, 100, 25})->hide();
-  form->addCanvas("box", {10, 300, 200, 60})->setFocusPolicy(Qt::TabFocus);
+  form->addCanvas("box", "results table", {10, 300, 200, 60})->setFocusPolicy(Qt::TabFocus);
   form->showForm();
   QApplication::setActiveWindow(form);
   settle();

@@ -314,11 +314,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Tab follows the screen from the chosen sample to the button beside it; the ending comes last.
         KeyPath{"Peptide_TabReadsTheFormBeforeTheEnding", "Peptide", {"newpep", "OK", "hplc", "Command1", "Option1"},
                 {}, {"Tab"}, "performhplc"},
-        // During the hplc run only END shows: the student who tabs there keeps it when the run ends
-        // and offers its next steps.
+        // During the hplc run only the chromatogram (a box with text to read) and END show: the
+        // student who tabs to the chromatogram keeps that place when the run ends and offers its next
+        // steps.
         KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
                 {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
-                "quitbutton", "another_sample"}),
+                "graph1", "another_sample"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
