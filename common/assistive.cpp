@@ -1,10 +1,8 @@
 #include "assistive.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QMenu>
