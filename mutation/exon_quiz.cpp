@@ -56,8 +56,10 @@ ExonQuiz::ExonQuiz(ombrelle::Form& form, State& state, ombrelle::Canvas* verdict
   showChargeMarks();
 }
 
-void ExonQuiz::askAminoAcid(const std::string& question) {
+void ExonQuiz::askAminoAcid(const std::string& question, const std::string& codon) {
   ombrelle::setFrameCaption(Frame1, QString::fromStdString(question));
+  // The codon to translate shows above the frame; a screen reader hears it with the question.
+  Frame1->setAccessibleName(QString::fromStdString(question + ", codon " + codon));
   Frame1->show();
   // A keyboard user goes on among the options, not on whatever button follows the one just hidden.
   Option[kAminoOptionFirst]->setFocus();

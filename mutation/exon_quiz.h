@@ -33,8 +33,8 @@ class ExonQuiz : public QObject {
   // After a right charge: the button of the next step (shown, and given the focus).
   std::function<void()> chargeAnswered;
 
-  // Opens the amino acid frame with this question as its caption.
-  void askAminoAcid(const std::string& question);
+  // Opens the amino acid frame with this question as its caption, heard with the codon it asks about.
+  void askAminoAcid(const std::string& question, const std::string& codon);
   // Opens the charge frame.
   void askCharge();
 

@@ -71,7 +71,7 @@ void Form1::selectagene_Click() {
   for (int c = 1; c <= kCodons; ++c) nameAminoAcidPicture(Picture[c], state_.exon[c].aminoAcid);
 
   selectagene->hide();
-  quiz->askAminoAcid(wildTypeQuestion(state_.codonno));
+  quiz->askAminoAcid(wildTypeQuestion(state_.codonno), state_.exon[state_.codonno].codon);
 }
 
 void Form1::codonNamed() {
@@ -82,7 +82,7 @@ void Form1::codonNamed() {
   if (state_.codonno == kCodons + 1) {
     quiz->askCharge();
   } else {
-    quiz->askAminoAcid(wildTypeQuestion(state_.codonno));
+    quiz->askAminoAcid(wildTypeQuestion(state_.codonno), state_.exon[state_.codonno].codon);
   }
 }
 

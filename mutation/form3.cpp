@@ -92,7 +92,7 @@ void form3::Form_Load() {
 }
 
 void form3::identify_Click() {
-  quiz->askAminoAcid(mutantQuestion(state_.mutpos));
+  quiz->askAminoAcid(mutantQuestion(state_.mutpos), state_.mutcodon);
   identify->hide();
 }
 

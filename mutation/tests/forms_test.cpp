@@ -136,6 +136,8 @@ TEST_F(MutateForms, SequencingShowsTheCodonsAndOpensTheQuizAtCodonOne) {
   EXPECT_FALSE(shown(form1->selectagene));
   EXPECT_TRUE(shown(form1->quiz->Frame1));
   EXPECT_EQ(form1->quiz->Frame1->title(), "which is amino acid no 1");
+  EXPECT_EQ(form1->quiz->Frame1->accessibleName(), "which is amino acid no 1, codon " + form1->Label[1]->text())
+      << "a screen reader hears the codon the question asks about";
   EXPECT_EQ(texts(form1->Picture9), (std::vector<std::string>{"Ala : Lys : Asp : Trp : His : Gly : Ser : Thr : ",
                                                               "charge =  1 "}));
   EXPECT_FALSE(shown(form1->Picture9));
