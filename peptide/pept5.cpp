@@ -90,6 +90,9 @@ void pept5::Command_Click(int k) {
   for (int n = 1; n <= 16; ++n) Option[n]->clear();
   OK->hide();
   Frame2->show();
+  // The position's button stays, so nothing hands the focus on: the keyboard goes on to the
+  // amino acids it asks for, not to the next position below it.
+  Option[1]->setFocus();
 }
 
 void pept5::Option_Click(int k) {

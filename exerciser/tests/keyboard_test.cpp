@@ -240,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Cavolde_OKForAnotherRange", "Cavolde",
                   {"amso4", "Option4", "Option12", "Command1", "amso4", "Option3", "Option13"}, "Command1", "ionx"},
         FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "OK"},
+        FocusCase{"Peptide_APositionOpensItsAminoAcids", "Peptide", {"newpep", "OK", "checkseq"}, "Command1",
+                  "Option1"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
         FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Command6"}),
