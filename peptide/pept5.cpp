@@ -118,8 +118,8 @@ void pept5::OK_Click() {
     correction->hide();
     return;
   }
-  correction->setText(QString::fromStdString(marked.correction));
-  correction->show();
+  // Spoken after the mark, so a student who cannot see the screen hears the right answer too.
+  ombrelle::say(correction, QString::fromStdString(marked.correction));
 }
 
 }  // namespace peptide

@@ -1,6 +1,8 @@
 // The check form: each position answered and marked at once.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include "pept5.h"
 #include "sequence_check.h"
 #include "peptide_forms_fixture.h"
@@ -73,6 +75,8 @@ TEST_F(CheckForm, ASequenceWithOneWrongResidue) {
     EXPECT_EQ(shown(form->Label[10 + p]), !right);
   }
   EXPECT_EQ(text(form->Label[14]), "The correct answer is Lys");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Label[14])->role(), QAccessible::Notification)
+      << "the correction is spoken as it appears";
 
   // Answered again, rightly: the correction goes.
   answer(form, 4, kLys);
