@@ -145,6 +145,8 @@ void Form1::buildButtons() {
   }
   Command1 = commands_[1];
   ombrelle::markEnding({Command1});
+  // Reset stops the run that a step started: the keyboard never falls on it by itself.
+  ombrelle::markDiscarding({commands_[6]});
   Command2 = commands_[2];
   Command3 = commands_[3];
   Command4 = commands_[4];

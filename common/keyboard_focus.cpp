@@ -4,22 +4,30 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
+#include <QAccessible>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "canvas.h"
 #include "program.h"
 
 namespace ombrelle {
 namespace {
 
 constexpr const char* kEndingProperty = "ombrelleEnding";
+constexpr const char* kDiscardingProperty = "ombrelleDiscarding";
+constexpr const char* kReadableProperty = "ombrelleReadable";  // its caption
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) != nullptr; }
@@ -38,9 +46,39 @@ bool eligible(const QWidget* w, const QWidget* window) {
   return showing(w, window) && (takesTab(w) || isOption(w));
 }
 
+// A readable label that says nothing now is no place to stop.
+bool silentLabel(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label && isReadable(label) && label->text().trimmed().isEmpty();
+}
+
 // A control Tab stops at by itself: a control inside another one (a spin box's field) is reached
 // through that one.
-bool tabStop(const QWidget* w) { return takesTab(w) && !w->focusProxy(); }
+bool tabStop(const QWidget* w) { return takesTab(w) && !w->focusProxy() && !silentLabel(w); }
+
+// What hides what lies below it: a frame, a picture box (a message panel too) or a plain container
+// of controls. Labels and shapes lie over controls in some designs without hiding them.
+bool hidesWhatIsBelow(const QWidget* w) {
+  return qobject_cast<const QGroupBox*>(w) || qobject_cast<const Canvas*>(w) ||
+         (w->metaObject() == &QWidget::staticMetaObject && !w->children().isEmpty());
+}
+
+// Whether something shown above the control (later among its parent's children, so painted over
+// it, or over a container that holds it) covers its middle: a student cannot see it.
+bool covered(const QWidget* w, const QWidget* window) {
+  QPoint at = w->rect().center();
+  for (const QWidget* a = w; a != window && a->parentWidget(); a = a->parentWidget()) {
+    at = a->mapToParent(at);
+    const QObjectList& siblings = a->parentWidget()->children();
+    for (auto it = siblings.begin() + siblings.indexOf(const_cast<QWidget*>(a)) + 1; it != siblings.end(); ++it) {
+      auto* above = qobject_cast<QWidget*>(*it);
+      if (above && !above->isWindow() && above->isVisible() && hidesWhatIsBelow(above) &&
+          above->geometry().contains(at))
+        return true;
+    }
+  }
+  return false;
+}
 
 // Options of one group: one button group, or the auto-exclusive options of one parent.
 const QObject* groupOf(const QRadioButton* option) {
@@ -109,6 +147,7 @@ void collect(QWidget* container, QWidget* window, QWidget* keep, std::vector<QWi
     const bool kept = keep && (w == keep || w->isAncestorOf(keep));
     if (!kept && !(w->isVisible() && w->isEnabled())) continue;
     if (auto* option = qobject_cast<QRadioButton*>(w); option && w != keep) {
+      if (covered(option, window)) continue;
       const QObject* group = groupOf(option);
       auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
       if (at == groups.end()) {
@@ -120,7 +159,7 @@ void collect(QWidget* container, QWidget* window, QWidget* keep, std::vector<QWi
       continue;
     }
     Place place{w->geometry(), {}};
-    if (w == keep || tabStop(w)) place.stops.push_back(w);
+    if (w == keep || (tabStop(w) && !covered(w, window))) place.stops.push_back(w);
     collect(w, window, keep, place.stops);
     if (!place.stops.empty()) places.push_back(std::move(place));
   }
@@ -136,7 +175,7 @@ std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
   collect(window, window, keep, order);
   std::vector<Place> endings;
   for (QWidget* w : window->findChildren<QWidget*>())
-    if (isEnding(w) && (w == keep || (usable(w, window) && tabStop(w))))
+    if (isEnding(w) && (w == keep || (usable(w, window) && tabStop(w) && !covered(w, window))))
       endings.push_back({QRect(w->mapTo(window, QPoint(0, 0)), w->size()), {w}});
   sortReading(endings);
   for (const Place& place : endings) order.push_back(place.stops.front());
@@ -147,13 +186,28 @@ std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
 // the program, never handed on to it (a text shown in one is no step of the exercise).
 bool typedInto(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
-         w->inherits("ombrelle::Canvas");
+         w->inherits("ombrelle::Canvas") || isReadable(w);
+}
+
+// The text a step may show its results in: a picture box's lines or a readable label's text. A
+// message panel, or a box heard as a notification, speaks for itself as it appears: the focus need
+// not go there.
+std::optional<QString> resultsText(QWidget* w) {
+  if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) ? std::optional(label->text()) : std::nullopt;
+  auto* box = qobject_cast<Canvas*>(w);
+  if (!box || box->inherits("ombrelle::MessagePanel")) return std::nullopt;
+  return box->readableText();
+}
+bool speaksForItself(QWidget* w) {
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w);
+  return heard && heard->role() == QAccessible::Notification;
 }
 
 // Where the focus may be handed on to for a control: an option stands for its group's entry,
-// another control for itself when Tab reaches it and it is clicked rather than typed into.
+// another control for itself when Tab reaches it and it is clicked rather than typed into. Never a
+// control that would discard or stop what a step showed.
 QWidget* stopFor(QWidget* w, QWidget* window) {
-  if (!showing(w, window)) return nullptr;
+  if (!showing(w, window) || isDiscarding(w)) return nullptr;
   if (auto* option = qobject_cast<QRadioButton*>(w)) return groupEntry(option, window);
   return takesTab(w) && !typedInto(w) ? w : nullptr;
 }
@@ -217,6 +271,9 @@ class KeyboardFocus : public QObject {
       case QEvent::KeyPress:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: studentActs(w->window()); break;
+      case QEvent::Paint:
+        if (w->hasFocus() && isReadable(w)) return paintFocusedLabel(w, event);
+        break;
       case QEvent::FocusIn: focusIn(w, static_cast<QFocusEvent*>(event)->reason()); break;
       case QEvent::Show:
         if (!event->spontaneous()) w->isWindow() ? windowShown(w) : controlShown(w);
@@ -242,6 +299,10 @@ class KeyboardFocus : public QObject {
     QPointer<QWidget> lostFrom;  // the control that held the focus then
     int loopLevel = 0;           // the event loop the handler runs in
     bool settleScheduled = false;
+    // The form has just been shown with the focus placed on its first focus: once the step that
+    // showed it has run, the focus goes on to the results it printed there, if any.
+    bool checkResults = false;
+    QPointer<QWidget> placedAtShow;
     // When the window was shown, and the window and control that had the focus then.
     std::uint64_t shownAt = 0;
     QPointer<QWidget> opener;
@@ -271,7 +332,42 @@ class KeyboardFocus : public QObject {
     if (Window* s = managed(window)) {
       s->appeared.clear();
       if (window->focusWidget() != window) s->pending = false;
+      takeTexts();
     }
+  }
+
+  // What every form's results show as the student acts: a step's results are what differs after.
+  void takeTexts() {
+    shownTexts_.clear();
+    for (const auto& [window, s] : windows_) {
+      if (!s.managed) continue;
+      for (QWidget* w : window->findChildren<QWidget*>())
+        if (std::optional<QString> text = resultsText(w)) shownTexts_.emplace_back(w, *std::move(text));
+    }
+    textsTaken_ = true;
+  }
+
+  // The first box or readable label in the window's reading order whose text the step changed,
+  // and that says something. None before the student's first key or click: what a form shows at
+  // the start is no step's results.
+  QWidget* results(QWidget* window) const {
+    if (!textsTaken_) return nullptr;
+    for (QWidget* w : readingOrder(window)) {
+      const std::optional<QString> text = resultsText(w);
+      if (!text || text->trimmed().isEmpty() || !showing(w, window) || speaksForItself(w)) continue;
+      auto before = std::find_if(shownTexts_.begin(), shownTexts_.end(), [w](const auto& t) { return t.first == w; });
+      if (before == shownTexts_.end() || before->second != *text) return w;
+    }
+    return nullptr;
+  }
+
+  // A readable label has no focus of its own to show: a dotted frame, as a box that has the focus.
+  static bool paintFocusedLabel(QWidget* label, QEvent* paint) {
+    static_cast<QObject*>(label)->event(paint);
+    QPainter p(label);
+    p.setPen(QPen(label->palette().highlight().color(), 1, Qt::DotLine));
+    p.drawRect(label->rect().adjusted(0, 0, -1, -1));
+    return true;
   }
 
   // The student moved the focus, by Tab (or an arrow key) or a click: that place is theirs, and no
@@ -333,18 +429,26 @@ class KeyboardFocus : public QObject {
     Window* s = managed(window);
     if (!s) return;
     s->settleScheduled = false;
-    if (!s->pending || ended() || !window->isVisible()) return;
+    if ((!s->pending && !s->checkResults) || ended() || !window->isVisible()) return;
     // The handler waits on a prompt or a notice: what it shows after that counts too.
     if (loopLevel() > s->loopLevel) {
       scheduleSettle(window, 50);
       return;
     }
     QWidget* now = window->focusWidget();
+    s->checkResults = false;
+    if (!s->pending) {
+      // A form just shown keeps its first focus, unless the step printed results into it.
+      if (now && now == s->placedAtShow)
+        if (QWidget* shown = results(window); shown && shown != now) place(shown);
+      return;
+    }
     const bool chosenByHandler = now && now != window && now != s->lostFrom && eligible(now, window);
     // The control the student acted on shows again (a prompt it opened was cancelled): the student
     // goes on from there, not from the start of its group or frame.
     QWidget* actedOn = eligible(s->lostFrom, window) ? s->lostFrom.data() : nullptr;
-    QWidget* target = chosenByHandler ? now : actedOn ? actedOn : pick(window, *s);
+    QWidget* shown = chosenByHandler || actedOn ? nullptr : results(window);
+    QWidget* target = chosenByHandler ? now : actedOn ? actedOn : shown ? shown : pick(window, *s);
     if (target) {
       if (target != now) place(target);
       s->pending = false;
@@ -415,6 +519,10 @@ class KeyboardFocus : public QObject {
     if (!eligible(window->focusWidget(), window)) {
       QWidget* first = firstFocusOf(window);
       place(first ? first : window);
+      s.placedAtShow = window->focusWidget();
+      s.checkResults = true;
+      s.loopLevel = loopLevel();
+      scheduleSettle(window);
     }
   }
 
@@ -449,6 +557,9 @@ class KeyboardFocus : public QObject {
 
   std::unordered_map<QWidget*, Window> windows_;
   std::uint64_t shownCount_ = 0;
+  // The text of every place a step may show results in, as it was when the student last acted.
+  std::vector<std::pair<QPointer<QWidget>, QString>> shownTexts_;
+  bool textsTaken_ = false;
 };
 
 }  // namespace
@@ -463,6 +574,28 @@ void markEnding(std::initializer_list<QWidget*> controls) {
 }
 
 bool isEnding(const QWidget* control) { return control && control->property(kEndingProperty).toBool(); }
+
+void markDiscarding(std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls)
+    if (control) control->setProperty(kDiscardingProperty, true);
+}
+
+bool isDiscarding(const QWidget* control) { return control && control->property(kDiscardingProperty).toBool(); }
+
+void markReadable(QLabel* label, const QString& caption) {
+  label->setProperty(kReadableProperty, caption);
+  label->setFocusPolicy(Qt::TabFocus);
+}
+
+bool isReadable(const QWidget* control) {
+  return qobject_cast<const QLabel*>(control) && control->property(kReadableProperty).isValid();
+}
+
+QString readableName(const QLabel* label) {
+  const QString caption = label->property(kReadableProperty).toString().simplified();
+  const QString text = label->text().simplified();
+  return caption.isEmpty() ? text : text.isEmpty() ? caption : caption + ' ' + text;
+}
 
 void setFirstFocus(QWidget* form, QWidget* control) {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->setFirstFocus(form, control);

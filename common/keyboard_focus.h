@@ -1,22 +1,28 @@
 #pragma once
 // Where the keyboard's focus goes: Tab follows the screen as the student reads it (tabStops
 // below), and when the control that holds the focus goes away, so that a student who presses
-// Return twice never ends a program by accident:
+// Return twice never ends a program by accident, nor loses what a step showed:
 // - a control that hides itself (or whose frame hides) while it holds the focus hands it, once its
-//   handler has returned, to the first control of what the handler showed: the first group of
-//   options that appeared (its chosen option, else its first), else the first button that
-//   appeared; when nothing appeared, to the form's first focus, else to the next control in the
-//   tab order. Never to an ending: when nothing else can take it, the form itself holds the focus,
-//   so Return presses nothing, until a control appears. When the handler has shown the control
-//   itself again (its prompt was cancelled), the focus is back there.
+//   handler has returned, to the results the step showed: the first box or readable label whose
+//   text the step changed, so that a screen reader reads its name and first line. When the step
+//   showed no text, to the first control of what the handler showed: the first group of options
+//   that appeared (its chosen option, else its first), else the first button that appeared; when
+//   nothing appeared, to the form's first focus, else to the next control in the tab order.
+//   Never to an ending nor to a control that discards or stops what the step showed or started:
+//   when nothing else can take it, the form itself holds the focus, so Return presses nothing,
+//   until a control appears. When the handler has shown the control itself again (its prompt was
+//   cancelled), the focus is back there.
 // - a form that is shown starts on its first focus (where its exercise begins), unless its Load
-//   handler has put the focus on a control of its own.
+//   handler has put the focus on a control of its own; when the step that showed it printed
+//   results into it, on the first of them.
 // - when a prompt, a notice or a second window closes, the window that opened it is active again
 //   and the control the student acted on (the option an arrow key moved to, not its group's
 //   first) has the focus back.
 // - a place the student moved the focus to, by Tab or a click, stays theirs: no control that
 //   appears later takes it away.
 // A handler that puts the focus somewhere itself is left as it chose.
+#include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <vector>
@@ -31,6 +37,20 @@ void manageKeyboardFocus(QWidget* window);
 void markEnding(std::initializer_list<QWidget*> controls);
 bool isEnding(const QWidget* control);
 
+// A control that discards or stops what a step showed or started (a reset, a fresh start): the
+// focus never falls on it by itself, though Tab reaches it in its place.
+void markDiscarding(std::initializer_list<QWidget*> controls);
+bool isDiscarding(const QWidget* control);
+
+// A label that states a result, a current value or an instruction: a Tab stop in its place of the
+// reading order while it says something, read as a text. `caption` says what it states and is
+// heard before it ("Total daily energy expenditure"); without one the text speaks for itself. After
+// a step that changed what it says, the focus goes to it as to a box of results.
+void markReadable(QLabel* label, const QString& caption = {});
+bool isReadable(const QWidget* control);
+// What a readable label is heard as: its caption and its text.
+QString readableName(const QLabel* label);
+
 // Where the keyboard starts on this form: a control, or a frame (then its chosen option, else its
 // first option).
 void setFirstFocus(QWidget* form, QWidget* control);
@@ -41,7 +61,8 @@ void setFirstFocus(QWidget* form, QWidget* control);
 QWidget* firstFocusOf(QWidget* form);
 
 // Where Tab stops on this form, in the screen's reading order (top to bottom, left to right, a
-// frame's controls together in the frame's place), the column of endings last. A group of options
+// frame's controls together in the frame's place), the column of endings last. A control that a
+// panel or a picture box shown above it covers is no stop: the student cannot see it. A group of options
 // is one stop, entered at its chosen option (else its first), whoever chose it: Qt's own chain
 // would enter at the option that had the focus last.
 std::vector<QWidget*> tabStops(QWidget* form);

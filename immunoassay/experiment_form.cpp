@@ -155,8 +155,6 @@ void ExperimentForm::clearChoices() {
 void ExperimentForm::offerRunButtons() {
   another->show();
   savethese->show();
-  // The keyboard goes on from the next step, which loses nothing.
-  savethese->setFocus();
   saveMessage->hide();
 }
 

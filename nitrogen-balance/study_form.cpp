@@ -161,8 +161,6 @@ bool StudyForm::runWeek(const balance::WeekChoice& choice, QWidget* choiceFrame,
   } else {
     for (QPushButton* b : endOfExperimentButtons()) b->show();
     Command4->hide();
-    // The keyboard goes on to saving the finished experiment, which loses nothing.
-    printit->setFocus();
   }
   return true;
 }

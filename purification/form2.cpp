@@ -94,7 +94,6 @@ void Form2::Command1_Click() {
   ombrelle::printInto(*resbox2, result.precipitate);
   amso4->show();
   ionx->show();
-  ionx->setFocus();  // the keyboard goes on to the next step
 }
 
 void Form2::amso4_Click() {

@@ -96,7 +96,6 @@ void Form3::usethis_Click() {
   showChromatogram(*graph1, *legend, *Label2, *Label3, *Picture2, run.bars, run.gradient, run.figures);
   amso4->show();
   affinity->show();
-  affinity->setFocus();  // the keyboard goes on to the next step
 }
 
 void Form3::amso4_Click() { navigation_.leave(*this, Step::Form2); }

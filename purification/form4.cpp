@@ -46,7 +46,6 @@ void Form4::Command1_Click() {
   const affinity::Chromatogram run = affinity::chromatography(state_, Program::get().random());
   showChromatogram(*graph1, *legend, *Label2, *Label3, *Picture2, run.bars, run.gradient, run.figures);
   for (QPushButton* b : {amso4, ionx, gelfilt}) b->show();
-  gelfilt->setFocus();  // the keyboard goes on to the next step
 }
 
 void Form4::amso4_Click() { navigation_.leave(*this, Step::Form2); }

@@ -65,7 +65,6 @@ void Form5::Command2_Click() {
   Picture3->show();
   ombrelle::printInto(*Picture3, run.markerText);
   for (QPushButton* b : {amso4, ionx, affinity, sdspage}) b->show();
-  sdspage->setFocus();  // the keyboard goes on to the next step
 }
 
 void Form5::amso4_Click() { navigation_.leave(*this, Step::Form2); }

@@ -362,7 +362,10 @@ TEST_F(TarnwellForm, TheKeyboardStartsOnNormalAndFollowsTheColumnAsButtonsHideTh
   EXPECT_EQ(form->focusWidget(), form->Command2);
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(1)->enabled()) << "normal runs";
-  EXPECT_EQ(form->focusWidget(), form->Command6) << "reset, not end";
+  EXPECT_EQ(form->focusWidget(), form) << "neither reset, which would stop the run, nor end";
+  press(Qt::Key_Space);
+  EXPECT_TRUE(timer(1)->enabled()) << "a second key stops nothing";
+  form->Command6->setFocus(Qt::TabFocusReason);  // the student tabs to reset
   press(Qt::Key_Space);
   EXPECT_EQ(form->focusWidget(), form->Command2);
   press(Qt::Key_Tab);
@@ -372,6 +375,6 @@ TEST_F(TarnwellForm, TheKeyboardStartsOnNormalAndFollowsTheColumnAsButtonsHideTh
   EXPECT_EQ(form->focusWidget(), form->Command5);
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(9)->enabled()) << "the leak cycle runs";
-  EXPECT_EQ(form->focusWidget(), form->Command6);
+  EXPECT_EQ(form->focusWidget(), form);
   EXPECT_FALSE(ended);
 }

@@ -120,13 +120,49 @@ INSTANTIATE_TEST_SUITE_P(
                      f.form->addCanvas("panel", "panel", {190, 0, 250, 150})->show();  // made last, so on top
                    },
                    "next"},
-        HidingCase{"ABoxOfTextIsNeverHandedTheFocus",
+        HidingCase{"AnEmptyBoxIsNeverHandedTheFocus",
                    [](StepForm& f) {
                      f.step->hide();
-                     // A picture box holding printed text: Tab reaches it, nothing hands it the focus.
+                     // A picture box the step printed nothing into: Tab reaches it, nothing hands it
+                     // the focus.
                      Canvas* box = f.form->addCanvas("box", "results table", {10, 85, 100, 10});
                      box->setFocusPolicy(Qt::TabFocus);
                      box->show();
+                   },
+                   "after"},
+        // A step that shows results: the focus goes to them, not on to the next step, so that a
+        // second Return discards nothing unheard.
+        HidingCase{"TheResultsABoxShowsBeforeTheNextStep",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     f.next->show();
+                     Canvas* box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
+                     box->print({"12.5"});
+                     box->show();
+                   },
+                   "box"},
+        HidingCase{"TheFigureALabelShows",
+                   [](StepForm& f) {
+                     QLabel* figure = f.form->addLabel("figure", "", {10, 160, 100, 20});
+                     markReadable(figure, "volume");
+                     f.step->hide();
+                     f.next->show();
+                     figure->setText("100 mL");
+                     figure->show();
+                   },
+                   "figure"},
+        HidingCase{"AMessageIsNoResult",
+                   [](StepForm& f) {
+                     f.step->hide();
+                     f.next->show();
+                     f.form->addMessagePanel("message", {10, 160, 200, 40})->showMessage("Try again");
+                   },
+                   "next"},
+        HidingCase{"AControlThatStopsTheStepIsPassedBy",
+                   [](StepForm& f) {
+                     markDiscarding({f.next});
+                     f.step->hide();
+                     f.next->show();
                    },
                    "after"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
@@ -254,11 +290,20 @@ TEST_F(KeyboardFocusTest, TabFollowsTheScreensReadingOrderWithTheEndingsLast) {
   form->addButton("beside", "beside the frame", {300, 105, 100, 25});
   form->addButton("hidden", "hidden", {10, 250, 100, 25})->hide();
   form->addCanvas("box", "results table", {10, 300, 200, 60})->setFocusPolicy(Qt::TabFocus);
+  // A label lying over a button hides nothing; a picture box shown above a frame hides its options.
+  form->addLabel("caption", "below", {20, 395, 200, 30});
+  QGroupBox* covered = form->addFrame("covered", "covered", {500, 300, 200, 100}, colour::lightYellow);
+  form->addOption("under", "under", {10, 20, 80, 22}, covered);
+  form->addButton("underToo", "under too", {10, 50, 80, 22}, covered);
+  form->addCanvas("cover", "set-up", {490, 290, 250, 150});
+  // A label that states a figure is a stop while it says something.
+  markReadable(form->addLabel("total", "2,400 kcal", {300, 300, 100, 20}), "total");
+  markReadable(form->addLabel("silent", "", {300, 330, 100, 20}), "nothing yet");
   form->showForm();
   QApplication::setActiveWindow(form);
   settle();
 
-  const std::vector<std::string> expected{"left", "right", "x", "inFrame", "beside", "box", "below", "end"};
+  const std::vector<std::string> expected{"left", "right", "x", "inFrame", "beside", "box", "total", "below", "end"};
   std::vector<std::string> stops;
   for (QWidget* w : tabStops(form)) stops.push_back(w->objectName().toStdString());
   EXPECT_EQ(stops, expected);

@@ -217,34 +217,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Option6"},
         FocusCase{"Enzyme_PerformTheIncubations", "Enzyme",
-                  {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "morexpts"},
+                  {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "Picture4"},
         FocusCase{"Enzyme_SaveTheseResults", "Enzyme",
                   {"Option1", "Command2", "Option1", "rangeOK", "Option6", "incubate"}, "savethese", "morexpts"},
-        FocusCase{"Urea_VaryAmmonium", "Urea", {}, "arginine", "changevalues"},
-        FocusCase{"Urea_PerformTheExperiment", "Urea", {"arginine"}, "incubate", "printthese"},
+        FocusCase{"Urea_VaryAmmonium", "Urea", {}, "arginine", "Picture3"},
+        FocusCase{"Urea_PerformTheExperiment", "Urea", {"arginine"}, "incubate", "Picture2"},
         FocusCase{"Quorvel_StudyThisPerson", "Quorvel", {"Option1", "energyOK", "goactivity"}, "studythis",
-                  "Command6"},
+                  "bmrbox"},
         FocusCase{"Quorvel_CloseTheCalculator", "Quorvel",
                   {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
                    "Command9"},
                   "Command7", "Command9"},
         FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "Command8"},
-        FocusCase{"Sidrane_StudyFormOpensOnItsChoice", "Sidrane", {"studythis"}, "Command8", "Option1"},
-        FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Command4"},
+        FocusCase{"Sidrane_StudyFormOpensOnWhatItStudies", "Sidrane", {"studythis"}, "Command8", "Picture5"},
+        FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Picture2"},
         FocusCase{"Sidrane_AnotherWeek", "Sidrane", {"studythis", "Command8", "Command3"}, "Command4", "Option1"},
         FocusCase{"Sidrane_CloseTheCalculator", "Sidrane",
                   {"changepers", "Option4", "Command10", "Option7", "ageOK", "Command9"}, "Command7", "Command9"},
         FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "Option1"},
         FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "malate"},
-        FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "ionx"},
+        FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "resbox1"},
         FocusCase{"Cavolde_OKForAnotherRange", "Cavolde",
-                  {"amso4", "Option4", "Option12", "Command1", "amso4", "Option3", "Option13"}, "Command1", "ionx"},
-        FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "OK"},
+                  {"amso4", "Option4", "Option12", "Command1", "amso4", "Option3", "Option13"}, "Command1", "resbox1"},
+        FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "Picture2"},
         FocusCase{"Peptide_APositionOpensItsAminoAcids", "Peptide", {"newpep", "OK", "checkseq"}, "Command1",
                   "Option1"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
-        FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Command6"}),
+        FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Form1"}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 // Paths that a student takes by keys alone, a prompt answered or cancelled on the way: where the
@@ -310,18 +310,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The program sets the digits back to 00 for another week: Tab enters the tens at "00", not
         // at the "90" chosen in the week before, and Down then chooses "10".
         KeyPath{"Sidrane_TabEntersTheDigitsTheProgramChose", "Sidrane", {"studythis", "Command8"}, {},
-                {"Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Tab", "Tab",
-                 "Return", "Return", "Tab", "Down"},
+                {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Tab", "Tab",
+                 "Return", "Tab", "Tab", "Return", "Tab", "Down"},
                 "Option5"},
         // Tab follows the screen from the chosen sample to the button beside it; the ending comes last.
         KeyPath{"Peptide_TabReadsTheFormBeforeTheEnding", "Peptide", {"newpep", "OK", "hplc", "Command1", "Option1"},
                 {}, {"Tab"}, "performhplc"},
-        // During the hplc run only the chromatogram (a box with text to read) and END show: the
-        // student who tabs to the chromatogram keeps that place when the run ends and offers its next
-        // steps.
+        // During the hplc run the chromatograms (boxes with text to read) and END show, the focus on
+        // the first: the student who tabs on to the second keeps that place when the run ends and
+        // offers its next steps.
         KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
                 {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
-                "graph1", "another_sample"}),
+                "graph2", "another_sample"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried

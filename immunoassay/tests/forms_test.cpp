@@ -412,8 +412,13 @@ TEST_F(Mondrit, ScreeningByKeyboardAlone) {
   key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), f->testthis);
   key(Qt::Key_Return);
+  QApplication::processEvents();  // the focus settles once the handler has returned
   EXPECT_FALSE(f->graph1->isHidden());
-  EXPECT_EQ(QApplication::focusWidget(), f->savethese);
+  EXPECT_EQ(QApplication::focusWidget(), f->Picture2) << "the results first (the explanation at the top), not the save button";
+  key(Qt::Key_Return);
+  EXPECT_TRUE(saved().empty()) << "a second Return saves nothing";
+  for (int i = 0; i < 20 && QApplication::focusWidget() != f->savethese; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f->savethese);
   key(Qt::Key_Return);
   EXPECT_EQ(saved().size(), 20u);
   EXPECT_EQ(QApplication::focusWidget(), f->another);
