@@ -1,10 +1,14 @@
 #include "printer_sink.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <cerrno>
 #include <cstdlib>
 
 namespace ombrelle {
@@ -16,9 +20,34 @@ PrinterSink::~PrinterSink() {
   if (painter_.isActive()) painter_.end();
 }
 
-std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath) {
+std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath, int number) {
   QString folder = resultsPath.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(resultsPath)).absolutePath();
-  return QDir::toNativeSeparators(folder + "/" + QString::fromStdString(programName) + "-printout.pdf").toStdString();
+  QString name = QString::fromStdString(programName) + "-printout";
+  if (number > 1) name += "-" + QString::number(number);
+  return QDir::toNativeSeparators(folder + "/" + name + ".pdf").toStdString();
+}
+
+bool PrinterSink::createFreshPdf() {
+  // The folder may be the shared temporary folder: a name that is taken, by an earlier printout,
+  // another program's, or a link planted there, is never written through or over.
+  constexpr int kNames = 9999;
+  for (int number = 1; number <= kNames; ++number) {
+    const std::string path = pdfPathFor(programName_, resultsPath_, number);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      return false;
+    }
+    pdfFile_ = std::move(file);
+    pdfPath_ = path;
+    return true;
+  }
+  return false;
 }
 
 QFont PrinterSink::printerFont(const std::string& fontName, double points) {
@@ -42,24 +71,29 @@ QFont PrinterSink::printerFont(const std::string& fontName, double points) {
 }
 
 bool PrinterSink::begin(const std::string& fontName) {
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   const char* forced = std::getenv("OMBRELLE_PRINTOUT");
   if (forced && *forced) {
+    // Written as asked, whatever is there.
     pdfPath_ = forced;
+    pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(pdfPath_));
   } else if (QPrinterInfo::defaultPrinter().isNull()) {
-    pdfPath_ = pdfPathFor(programName_, resultsPath_);
-  }
-  if (!pdfPath_.empty()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(pdfPath_));
+    if (!createFreshPdf()) return false;
+    pdf_ = std::make_unique<QPdfWriter>(pdfFile_.get());
   } else {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    printer_->setDocName(QString::fromStdString(programName_));
   }
-  printer_->setDocName(QString::fromStdString(programName_));
-  if (!painter_.begin(printer_.get())) return false;
+  if (pdf_) {
+    pdf_->setTitle(QString::fromStdString(programName_));
+    device_ = pdf_.get();
+  } else {
+    device_ = printer_.get();
+  }
+  if (!painter_.begin(device_)) return false;
 
-  dotsPerPoint_ = printer_->resolution() / 72.0;
-  const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Point);
+  dotsPerPoint_ = device_->logicalDpiY() / 72.0;
+  const QRectF area = device_->pageLayout().paintRect(QPageLayout::Point);
   paper_ = SheetGeometry{};
   if (area.width() > 0 && area.height() > 0) {
     paper_.width = area.width();
@@ -67,7 +101,7 @@ bool PrinterSink::begin(const std::string& fontName) {
   }
   // The face's own metrics, measured large on the printer so that rounding to its dots is lost.
   constexpr double kMeasuredAt = 100;
-  const QFontMetricsF metrics(printerFont(fontName, kMeasuredAt), printer_.get());
+  const QFontMetricsF metrics(printerFont(fontName, kMeasuredAt), device_);
   const double em = kMeasuredAt * dotsPerPoint_;
   const double advance = metrics.horizontalAdvance(QLatin1Char('0'));
   if (advance > 0 && metrics.lineSpacing() > 0) {
@@ -91,7 +125,7 @@ void PrinterSink::setPointSize(double points) {
 
 void PrinterSink::toSheet(int sheet) {
   while (printerSheet_ < sheet) {
-    printer_->newPage();
+    device_->newPage();
     ++printerSheet_;
   }
 }
@@ -125,7 +159,13 @@ void PrinterSink::newSheet() {
 
 bool PrinterSink::end() {
   if (!painter_.isActive()) return false;
-  const bool ok = painter_.end();
+  bool ok = painter_.end();
+  if (pdfFile_) {
+    // The PDF is whole only when every byte of it reached the file.
+    ok = pdfFile_->flush() && pdfFile_->error() == QFileDevice::NoError && ok;
+    pdfFile_->close();
+    return ok && pdfFile_->error() == QFileDevice::NoError;
+  }
   if (!pdfPath_.empty()) return ok && QFileInfo::exists(QString::fromStdString(pdfPath_));
   return ok;
 }

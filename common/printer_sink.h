@@ -1,8 +1,11 @@
 #pragma once
 // The page sink of a real run: the default printer, or a PDF when there is no printer (beside the
-// results file, named after the program) or when OMBRELLE_PRINTOUT names one.
+// results file, named after the program, in a file of its own) or when OMBRELLE_PRINTOUT names one.
+#include <QFile>
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
 #include <optional>
@@ -33,15 +36,23 @@ class PrinterSink : public PageSink {
   // application's own font is.
   static QFont printerFont(const std::string& fontName, double points);
 
-  // The PDF that a run without a printer writes.
-  static std::string pdfPathFor(const std::string& programName, const std::string& resultsPath);
+  // The PDF that a run without a printer writes: number 1 is "Enzyme-printout.pdf", then
+  // "Enzyme-printout-2.pdf" and so on, beside the results file (or in the home folder).
+  static std::string pdfPathFor(const std::string& programName, const std::string& resultsPath, int number = 1);
 
  private:
   // Moves the printer on to the sheet that the flow has put something on.
   void toSheet(int sheet);
+  // Creates the first of the program's PDF names that is free, as a file of its own; false when
+  // none could be created.
+  bool createFreshPdf();
 
   std::string programName_, resultsPath_, pdfPath_;
+  // Where the pages go: the printer, or the PDF writer (onto its own file when it was made fresh).
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QFile> pdfFile_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
   QFont font_;
   SheetGeometry paper_;

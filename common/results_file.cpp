@@ -67,6 +67,13 @@ std::vector<std::string> splitLines(const std::string& data) {
   return lines;
 }
 
+// The bytes of the file at the path; ok is false when it cannot be opened.
+std::string readAll(const std::string& path, bool* ok) {
+  std::ifstream in(path, std::ios::binary);
+  if (ok) *ok = static_cast<bool>(in);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 ResultsFile::~ResultsFile() { release(); }
@@ -120,6 +127,7 @@ bool ResultsFile::open() {
   release();
   path_.clear();
   savedLines_ = 0;
+  written_.clear();
   for (const std::string& folder : candidateFolders())
     if (openIn(folder)) return true;
   return false;
@@ -129,8 +137,19 @@ bool ResultsFile::append(const std::vector<std::string>& lines) {
   if (!isOpen()) return false;
   std::string data;
   for (const std::string& line : lines) data += line + "\r\n";
-  if (!writeAll(fd_, data)) return false;
+  const off_t before = ::lseek(fd_, 0, SEEK_CUR);
+  if (before < 0) return false;
+  if (!writeAll(fd_, data)) {
+    // A full disk or a size limit stopped the block part-way: take back what went in, so that
+    // neither the printout nor the next block finds half a block, and the next write lands where
+    // this one began rather than after a hole.
+    while (::ftruncate(fd_, before) != 0 && errno == EINTR) {
+    }
+    ::lseek(fd_, before, SEEK_SET);
+    return false;
+  }
   savedLines_ += lines.size();
+  written_ += data;
   return true;
 }
 
@@ -150,30 +169,34 @@ bool ResultsFile::isAtItsPath() const {
   return ::fstat(fd_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-std::vector<std::string> ResultsFile::readBack(bool* ok) const {
-  if (fd_ < 0) return readLines(path_, ok);
+std::vector<std::string> ResultsFile::readBack(bool* ok, bool* whole) const {
+  bool read = true;
   std::string data;
-  char buffer[65536];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (ok) *ok = false;
-      return {};
+  if (fd_ < 0) {
+    data = readAll(path_, &read);
+  } else {
+    char buffer[65536];
+    for (off_t at = 0;;) {
+      const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        read = false;
+        data.clear();
+        break;
+      }
+      if (n == 0) break;
+      data.append(buffer, static_cast<size_t>(n));
+      at += n;
     }
-    if (n == 0) break;
-    data.append(buffer, static_cast<size_t>(n));
-    at += n;
   }
-  if (ok) *ok = true;
+  if (ok) *ok = read;
+  // Lines alone would miss a cut inside the last line, or a line changed in place.
+  if (whole) *whole = read && data == written_;
   return splitLines(data);
 }
 
 std::vector<std::string> ResultsFile::readLines(const std::string& path, bool* ok) {
-  std::ifstream in(path, std::ios::binary);
-  if (ok) *ok = static_cast<bool>(in);
-  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return splitLines(data);
+  return splitLines(readAll(path, ok));
 }
 
 }  // namespace ombrelle

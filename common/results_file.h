@@ -30,8 +30,10 @@ class ResultsFile {
   // The full path with the platform's separators; empty when no file could be made.
   const std::string& path() const { return path_; }
 
-  // Appends the lines (each ended with CR LF) and flushes them; false when nothing could be
-  // written: the file is closed, was never opened, or the write failed.
+  // Appends the lines (each ended with CR LF) and flushes them; false when they could not be
+  // written: the file is closed, was never opened, or the write failed. A write that fails part-way
+  // is taken back (the file is cut to its length before the block), so the file holds whole blocks
+  // only.
   bool append(const std::vector<std::string>& lines);
   // The lines appended since open(), as the file should read back.
   size_t savedLines() const { return savedLines_; }
@@ -45,6 +47,7 @@ class ResultsFile {
     release();
     path_.clear();
     savedLines_ = 0;
+    written_.clear();
   }
 
   // Whether the path still names the file this run holds (nobody has removed or replaced it), so
@@ -53,8 +56,9 @@ class ResultsFile {
 
   // The file's lines as they stand, read through the held file from its start, so they are this
   // run's file even if its name has gone or been taken; by its path once released. ok is false
-  // when it cannot be read.
-  std::vector<std::string> readBack(bool* ok = nullptr) const;
+  // when it cannot be read; whole tells whether it reads back byte for byte as this run wrote it (a
+  // file cut anywhere, even inside its last line, or written to by another, is not).
+  std::vector<std::string> readBack(bool* ok = nullptr, bool* whole = nullptr) const;
 
   // The lines of a results file, without their line ends (CR LF or LF); ok is false when the
   // file cannot be read.
@@ -69,6 +73,8 @@ class ResultsFile {
   int fd_ = -1;
   bool writable_ = false;
   size_t savedLines_ = 0;
+  // Every byte this run has written, in order: what the file must read back as.
+  std::string written_;
   std::string path_;
 };
 

@@ -74,17 +74,18 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
   const PromptAnswer name = inputBox("Please enter your name to identify your printout", "", "",
                                      style.promptLeftTwips, style.promptTopTwips);
   bool readable = true;
+  // Whether the file reads back as this run wrote it: something outside the suite may have cut it
+  // (anywhere, even inside its last line) or changed it, and a printout of that is never reported
+  // as the student's saved results.
+  bool whole = true;
   std::vector<std::string> lines;
-  if (file.hasPath()) lines = file.readBack(&readable);
+  if (file.hasPath()) lines = file.readBack(&readable, &whole);
   if (!readable) {
     program.tell(QString("The results file %1 could not be read, so nothing was printed.")
                      .arg(QString::fromStdString(file.path())));
     program.end();
     return;
   }
-  // Fewer lines than were saved: something outside the suite has cut the file short, and a
-  // printout of it is never reported as the student's saved results.
-  const bool whole = lines.size() >= file.savedLines();
   std::unique_ptr<PageSink> sink = program.makePageSink();
   bool printed = false;
   {

@@ -31,19 +31,25 @@ CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end
 # A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window[, frame]])
 # an option button (in the frame of that caption where several frames offer the caption); ("answer",
 # text or None[, "click"]) the input prompt: a mouse click into its field when asked, text typed in
-# its field (None keeps the default), then OK; ("notice",) OK on a notice; ("close", window) the
-# window's close box (None: the window in front); ("saved",) waits until the results file holds what
-# was saved; ("gone", caption) waits until no control of that caption shows (a run under way hides
-# its button); ("shown", caption) waits until a control of that caption shows; ("click text"[,
-# "wait"]) a mouse click into every text box the program's windows show (once one shows), as a
-# student clicks into a box to read it; ("close soon", window, seconds) the window's close box at a
-# random moment within that many seconds; ("prompt",) waits until the input prompt shows; ("second
-# program", results file) the same executable started again in the same TEMP, as a student starts a
-# second program of the suite: its start-up notice must name that results file (a name in TEMP), it
-# is ended by its close box and must exit 0, and the first program's results file must be as it was
-# before; ("printout holds the results",) waits until the PDF holds every line of the results file,
-# in order (its words, blanks aside). Windows are named by their captions. The last step ends the
-# program. An episode named in REPEATS runs that many times, each time in a fresh process.
+# its field (None keeps the default), then OK; ("notice"[, text]) OK on a notice (that must say the
+# text, {work} standing for the episode's folder); ("close", window) the window's close box (None:
+# the window in front); ("saved"[, results file]) waits until the results file holds what was saved;
+# ("gone", caption) waits until no control of that caption shows (a run under way hides its button);
+# ("shown", caption) waits until a control of that caption shows; ("click text"[, "wait"]) a mouse
+# click into every text box the program's windows show (once one shows), as a student clicks into a
+# box to read it; ("close soon", window, seconds) the window's close box at a random moment within
+# that many seconds; ("prompt",) waits until the input prompt shows; ("second program", results
+# file[, steps]) the same executable started again in the same TEMP, as a student starts a second
+# program of the suite: its start-up notice must name that results file (a name in TEMP), it takes
+# the steps (or is ended by its close box) and must exit 0, and the first program's results file
+# must be as it was before; ("printout holds the results"[, PDF, results file[, student]]) waits
+# until the PDF (OMBRELLE_PRINTOUT, or that name in the folder) holds every line of the results file
+# (simout.txt unless named), in order (its words, blanks aside), and then the student's name; ("plant
+# link", name, target) a symbolic link of that name in the folder to a file of the student's, which
+# must hold what it held when the program has ended; ("cut results", bytes) cuts that many bytes
+# from the end of simout.txt, as a program outside the suite might. Windows are named by their
+# captions. The last step ends the program. An episode named in REPEATS runs that many times, each
+# time in a fresh process; one named in EPISODE_ENV runs with those changes to its environment.
 
 ENZYME_START = "Ombrelle: Enzyme Assay."
 ENZYME_MAIN = "Ombrelle:  Enzyme Assay."
@@ -55,6 +61,12 @@ ENZYME_EXPERIMENT = ENZYME_TO_MAIN + [
 UREA_FORM = "Ombrelle: Urea Synthesis"
 UREA_EXPERIMENT = [("press", "Vary ammonium ± arginine"), ("answer", "250"), ("answer", "50"),
                    ("press", "Perform the experiment"), ("press", "Save these results to print"), ("saved",)]
+# A second Urea's experiment, saved in simout-2.txt and printed for Bee while the first one waits.
+UREA_SECOND_PRINTS = [("press", "Vary ammonium ± arginine"), ("answer", "400"), ("answer", "100"),
+                      ("press", "Perform the experiment"), ("press", "Save these results to print"),
+                      ("saved", "simout-2.txt"), ("press", "END"), ("press", "Print the results and end"),
+                      ("answer", "Bee"), ("printout holds the results", "Urea-printout.pdf", "simout-2.txt", "Bee"),
+                      ("notice", "{work}/Urea-printout.pdf")]
 
 QUORVEL = "Ombrelle: Energy balance."
 QUORVEL_WEEK = [("choose", "Joules"), ("press", "OK"), ("press", "Choose a person to study"),
@@ -102,6 +114,13 @@ EPISODES = {
         "print-and-end": ENZYME_EXPERIMENT + [("press", "END", ENZYME_MAIN),
                                               ("press", "Print the saved results and end"),
                                               ("answer", "A Student", "click"), ("notice",)],
+        # Four bytes cut from the results file while the name is asked for: every line is still
+        # there, the last one shorter, and the printout is not reported complete.
+        "print-and-end-after-a-cut-in-the-last-line": ENZYME_EXPERIMENT + [
+            ("press", "END", ENZYME_MAIN), ("press", "Print the saved results and end"), ("prompt",),
+            ("cut results", 4), ("answer", "A Student"),
+            ("notice", "The printout is not complete: the results file {work}/simout.txt no longer holds every result "
+                       "saved in this run.")],
     },
     "Urea": {
         "end-without-printing": [("press", "END"), ("press", "End without printing")],
@@ -113,6 +132,20 @@ EPISODES = {
         "print-and-end-while-a-second-starts": UREA_EXPERIMENT + [
             ("press", "END"), ("press", "Print the results and end"), ("prompt",), ("second program", "simout-2.txt"),
             ("answer", "A Student", "click"), ("printout holds the results",), ("notice",)],
+        # No printer: while the first asks for the name, a second prints first and takes the PDF's
+        # name; the first's printout goes to a file of its own, and each notice names its own PDF.
+        "two-printouts-in-one-temp": UREA_EXPERIMENT + [
+            ("press", "END"), ("press", "Print the results and end"), ("prompt",),
+            ("second program", "simout-2.txt", UREA_SECOND_PRINTS), ("answer", "Aye"),
+            ("printout holds the results", "Urea-printout-2.pdf", "simout.txt", "Aye"),
+            ("printout holds the results", "Urea-printout.pdf", "simout-2.txt", "Bee"),
+            ("notice", "{work}/Urea-printout-2.pdf")],
+        # No printer and TEMP unset, so the folder is the shared temporary one, where a link was
+        # planted at the PDF's name: its target is left alone and the printout takes the next name.
+        "planted-link-at-the-printout-name": [("plant link", "Urea-printout.pdf", "essay.txt")] + UREA_EXPERIMENT + [
+            ("press", "END"), ("press", "Print the results and end"), ("answer", "A Student"),
+            ("printout holds the results", "Urea-printout-2.pdf", "simout.txt", "A Student"),
+            ("notice", "{work}/Urea-printout-2.pdf")],
     },
     "Quorvel": {
         "closebox-start-form": [("close", QUORVEL)],
@@ -182,6 +215,17 @@ EPISODES = {
 # A close request sent at a random moment within two seconds of the first window, each time to a
 # freshly started program, with no second request: every one must end the program.
 REPEATS = {("Tarnwell", "closebox-at-random-moments"): 12, ("Enzyme", "closebox-at-random-moments"): 12}
+
+# No PDF asked for, and no printer to be found (the print server named is not there), so a printout
+# goes into a PDF beside the results file. None removes a variable; {work} is the episode's folder.
+NO_PRINTER = {"OMBRELLE_PRINTOUT": None, "CUPS_SERVER": "{work}/no-print-server"}
+EPISODE_ENV = {
+    ("Urea", "two-printouts-in-one-temp"): NO_PRINTER,
+    ("Urea", "planted-link-at-the-printout-name"): dict(NO_PRINTER, TEMP=None, TMPDIR="{work}"),
+}
+
+# What the student's file that a link is planted to holds.
+PLANTED = b"A student's essay, not to be written over.\n"
 
 
 # --- The accessibility bus --------------------------------------------------------------------
@@ -383,17 +427,19 @@ def click_text_boxes(at, display_name, window=None):
 
 
 # --- A second program in the same TEMP ------------------------------------------------------------
-def second_program(session, executable, env, work, results_name):
+def second_program(first, results_name, steps, moments, answers):
     """Starts the executable again with the first one's environment (its TEMP), as a student starts a
-    second program of the suite: its start-up notice must name results_name in TEMP. It is ended by
-    its close box and must exit 0; the first program's results file must be as it was before."""
+    second program of the suite: its start-up notice must name results_name in TEMP. Then it takes
+    the steps, or without steps is ended by its close box, and must exit 0; the first program's
+    results file must be as it was before."""
+    session, work = first.session, first.work
     first_results = os.path.join(work, "simout.txt")
     with open(first_results, "rb") as f:
         before = f.read()
     expected = os.path.join(work, results_name)
     log_path = os.path.join(work, "second-stderr.txt")
     with open(log_path, "wb") as log:
-        process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=log, cwd=work)
+        process = subprocess.Popen([first.executable], env=first.env, stdout=subprocess.DEVNULL, stderr=log, cwd=work)
     try:
         at = Accessibility(session.a11y_address, process.pid)
         wait_for("the second program on the accessibility bus", at.find_application, process)
@@ -409,11 +455,19 @@ def second_program(session, executable, env, work, results_name):
         except Failure as e:
             said = [n for n in notices if "simout" in n]
             raise Failure(f"{e}; its notice says: {said[0] if said else '(no results file named)'}") from None
-        wait_for("the second program's window", lambda: close_box(session.display, None, process.pid), process)
+        if steps:
+            try:
+                run_steps(Run(session, first.executable, first.env, work, process, at), steps, moments, answers)
+            except Failure as e:
+                raise Failure(f"the second program: {e}") from None
+            ending = "its ending"
+        else:
+            wait_for("the second program's window", lambda: close_box(session.display, None, process.pid), process)
+            ending = "its close box"
         try:
             process.wait(timeout=EXIT_WAIT)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the second program did not end within {EXIT_WAIT:.0f} s of its close box") from None
+            raise Failure(f"the second program did not end within {EXIT_WAIT:.0f} s of {ending}") from None
         if process.returncode != 0:
             raise Failure(f"the second program ended with {describe(process.returncode)}")
     except Failure as e:
@@ -423,15 +477,17 @@ def second_program(session, executable, env, work, results_name):
             raise Failure("the second program changed the first program's results file")
 
 
-def printout_holds(pdf, results):
+def printout_holds(pdf, results, after=()):
     """Whether the PDF's text holds every line of the results file that is not empty, each line's
-    words together, in the file's order. None when the PDF cannot be read yet."""
+    words together, in the file's order, and then the lines after (the student's name in the
+    closing line). None when the PDF cannot be read yet."""
     read = subprocess.run(["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     if read.returncode != 0:
         return None
     printed = read.stdout.decode(errors="replace").split()
     with open(results, "rb") as f:
         lines = [line.split() for line in f.read().decode(errors="replace").splitlines()]
+    lines += [line.split() for line in after]
     at = 0
     for words in lines:
         if not words:
@@ -497,15 +553,140 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def run_steps(run, steps, moments, answers):
+    """Takes the steps on the running program: run holds its process, its accessibility root, its
+    folder and its environment."""
+    session, process, at, work, pdf = run.session, run.process, run.at, run.work, run.pdf
+    for number, step in enumerate(steps, 1):
+        kind = step[0]
+        where = f"step {number} {step}"
+        if kind in ("press", "choose"):
+            window = step[2] if len(step) > 2 else None
+            frame = step[3] if len(step) > 3 else None
+            node = wait_for(f"the control \"{step[1]}\"" + (f" in \"{window}\"" if window else "") +
+                            (f" in the frame \"{frame}\"" if frame else ""),
+                            lambda: at.search(ROLES[kind], step[1], window, frame), process)
+            if len(node) > 1:
+                raise Failure(f"{where}: {len(node)} showing controls are captioned \"{step[1]}\"")
+            at.act(node[0], {"Press"} if kind == "press" else {"Toggle", "Press"})
+        elif kind == "answer":
+            dialog = wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"],
+                              process)[-1]
+            if len(step) > 2 and step[2] == "click":
+                if not click_text_boxes(at, session.display, at.name(dialog).strip()):
+                    raise Failure(f"{where}: the prompt has no text field to click")
+            if step[1] is not None:
+                field = at.search(ROLES["text"], None, at.name(dialog).strip())
+                if not field:
+                    raise Failure(f"{where}: the prompt has no text field")
+                at.set_text(field[-1], step[1])
+            ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, dialog)]
+            if not ok:
+                raise Failure(f"{where}: the prompt has no OK button")
+            at.act(ok[0], {"Press"})
+            wait_for("the prompt to go", lambda: dialog not in at.windows(), process)
+        elif kind == "notice":
+            alert = wait_for("the notice", lambda: [w for w in at.windows() if at.role(w) in ("alert", "alert message", "dialog")],
+                             process)[-1]
+            if len(step) > 1:
+                text, said = step[1].format(work=work), []
+
+                def says():
+                    # Its text may join the accessibility bus a moment after the notice itself.
+                    said[:] = names_in(at, alert)
+                    return any(text in t for t in said)
+
+                try:
+                    wait_for("the notice's text", says, process, timeout=ACTION_REPLY)
+                except Failure:
+                    raise Failure(f"{where}: the notice says {' | '.join(t for t in said if t.strip())!r}") from None
+            ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, alert)]
+            if not ok:
+                raise Failure(f"{where}: the notice has no OK button")
+            at.act(ok[0], {"Press"})
+        elif kind == "saved":
+            results = os.path.join(work, step[1] if len(step) > 1 else "simout.txt")
+            wait_for("the saved block in the results file",
+                     lambda: os.path.exists(results) and os.path.getsize(results) > 0, process)
+        elif kind == "close":
+            try:
+                wait_for(f"the window \"{step[1] or 'in front'}\"", lambda: close_box(session.display, step[1]),
+                         process)
+            except Failure as e:
+                raise Failure(f"{e}; the screen's windows: {', '.join(CLOSE_BOX_SEEN) or 'none'}") from None
+        elif kind == "close soon":
+            delay = moments.uniform(0, step[2])
+            time.sleep(delay)
+            wait_for(f"the window \"{step[1]}\"", lambda: close_box(session.display, step[1]), process)
+            closed_at = time.monotonic()
+            try:
+                process.wait(timeout=CLOSE_ANSWER)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"a close request {delay:.2f} s after the window came up did not end the program "
+                              f"within {CLOSE_ANSWER:.0f} s") from None
+            answers.append((delay, time.monotonic() - closed_at))
+        elif kind == "shown":
+            wait_for(f"\"{step[1]}\" to show", lambda: at.search(ROLES["press"] | ROLES["choose"], step[1]),
+                     process)
+        elif kind == "click text":
+            if len(step) > 1 and step[1] == "wait":
+                wait_for("a text box", lambda: at.search(ROLES["text"]), process)
+            click_text_boxes(at, session.display)
+        elif kind == "prompt":
+            wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"], process)
+        elif kind == "second program":
+            second_program(run, step[1], step[2] if len(step) > 2 else None, moments, answers)
+        elif kind == "printout holds the results":
+            printout = os.path.join(work, step[1]) if len(step) > 1 else pdf
+            results = os.path.join(work, step[2] if len(step) > 2 else "simout.txt")
+            student = step[3:]
+            try:
+                wait_for("the printout", lambda: printout_holds(printout, results) is not None, process)
+                wait_for("every saved line in the printout", lambda: printout_holds(printout, results, student),
+                         process)
+            except Failure as e:
+                raise Failure(f"{where}: {e}; the folder holds {', '.join(sorted(os.listdir(work)))}") from None
+        elif kind == "plant link":
+            target = os.path.join(work, step[2])
+            with open(target, "wb") as f:
+                f.write(PLANTED)
+            os.symlink(target, os.path.join(work, step[1]))
+            run.planted[target] = PLANTED
+        elif kind == "cut results":
+            results = os.path.join(work, "simout.txt")
+            os.truncate(results, os.path.getsize(results) - step[1])
+        elif kind == "gone":
+            wait_for(f"\"{step[1]}\" to go", lambda: not at.search(ROLES["press"] | ROLES["choose"], step[1]),
+                     process)
+        else:
+            raise Failure(f"{where}: no such step")
+        if number < len(steps):
+            time.sleep(0.05)
+
+
+class Run:
+    """A program of an episode as it runs: what its steps act on."""
+
+    def __init__(self, session, executable, env, work, process, at):
+        self.session, self.executable, self.env, self.work, self.process, self.at = (
+            session, executable, env, work, process, at)
+        self.pdf = env.get("OMBRELLE_PRINTOUT")
+        self.planted = {}  # the files that links were planted to, with what they held
+
+
 def run_episode(session, program, executable, episode, moments, answers):
     """Runs one episode; returns remarks that are no failure. moments: the generator of the random
     moments of its close requests; answers gets (moment, seconds to the end) for each of them."""
     steps = EPISODES[program][episode]
     notes = []
     work = tempfile.mkdtemp(dir=session.folder, prefix=episode + "-")
-    pdf = os.path.join(work, "printout.pdf")
     env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               TEMP=work, OMBRELLE_PRINTOUT=pdf)
+               TEMP=work, OMBRELLE_PRINTOUT=os.path.join(work, "printout.pdf"))
+    for name, value in EPISODE_ENV.get((program, episode), {}).items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value.format(work=work)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     log_path = os.path.join(work, "stderr.txt")
     with open(log_path, "wb") as log:
@@ -515,87 +696,8 @@ def run_episode(session, program, executable, episode, moments, answers):
         at = Accessibility(session.a11y_address, process.pid)
         wait_for("the program on the accessibility bus", at.find_application, process)
         wait_for("the program's first window", at.windows, process)
-        for number, step in enumerate(steps, 1):
-            kind = step[0]
-            where = f"step {number} {step}"
-            if kind in ("press", "choose"):
-                window = step[2] if len(step) > 2 else None
-                frame = step[3] if len(step) > 3 else None
-                node = wait_for(f"the control \"{step[1]}\"" + (f" in \"{window}\"" if window else "") +
-                                (f" in the frame \"{frame}\"" if frame else ""),
-                                lambda: at.search(ROLES[kind], step[1], window, frame), process)
-                if len(node) > 1:
-                    raise Failure(f"{where}: {len(node)} showing controls are captioned \"{step[1]}\"")
-                at.act(node[0], {"Press"} if kind == "press" else {"Toggle", "Press"})
-            elif kind == "answer":
-                dialog = wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"],
-                                  process)[-1]
-                if len(step) > 2 and step[2] == "click":
-                    if not click_text_boxes(at, session.display, at.name(dialog).strip()):
-                        raise Failure(f"{where}: the prompt has no text field to click")
-                if step[1] is not None:
-                    field = at.search(ROLES["text"], None, at.name(dialog).strip())
-                    if not field:
-                        raise Failure(f"{where}: the prompt has no text field")
-                    at.set_text(field[-1], step[1])
-                ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, dialog)]
-                if not ok:
-                    raise Failure(f"{where}: the prompt has no OK button")
-                at.act(ok[0], {"Press"})
-                wait_for("the prompt to go", lambda: dialog not in at.windows(), process)
-            elif kind == "notice":
-                alert = wait_for("the notice", lambda: [w for w in at.windows() if at.role(w) in ("alert", "alert message", "dialog")],
-                                 process)[-1]
-                ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, alert)]
-                if not ok:
-                    raise Failure(f"{where}: the notice has no OK button")
-                at.act(ok[0], {"Press"})
-            elif kind == "saved":
-                results = os.path.join(work, "simout.txt")
-                wait_for("the saved block in the results file",
-                         lambda: os.path.exists(results) and os.path.getsize(results) > 0, process)
-            elif kind == "close":
-                try:
-                    wait_for(f"the window \"{step[1] or 'in front'}\"", lambda: close_box(session.display, step[1]),
-                             process)
-                except Failure as e:
-                    raise Failure(f"{e}; the screen's windows: {', '.join(CLOSE_BOX_SEEN) or 'none'}") from None
-            elif kind == "close soon":
-                delay = moments.uniform(0, step[2])
-                time.sleep(delay)
-                wait_for(f"the window \"{step[1]}\"", lambda: close_box(session.display, step[1]), process)
-                closed_at = time.monotonic()
-                try:
-                    process.wait(timeout=CLOSE_ANSWER)
-                except subprocess.TimeoutExpired:
-                    raise Failure(f"a close request {delay:.2f} s after the window came up did not end the program "
-                                  f"within {CLOSE_ANSWER:.0f} s") from None
-                answers.append((delay, time.monotonic() - closed_at))
-            elif kind == "shown":
-                wait_for(f"\"{step[1]}\" to show", lambda: at.search(ROLES["press"] | ROLES["choose"], step[1]),
-                         process)
-            elif kind == "click text":
-                if len(step) > 1 and step[1] == "wait":
-                    wait_for("a text box", lambda: at.search(ROLES["text"]), process)
-                click_text_boxes(at, session.display)
-            elif kind == "prompt":
-                wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"], process)
-            elif kind == "second program":
-                second_program(session, executable, env, work, step[1])
-            elif kind == "printout holds the results":
-                results = os.path.join(work, "simout.txt")
-                try:
-                    wait_for("the printout", lambda: printout_holds(pdf, results) is not None, process)
-                    wait_for("every saved line in the printout", lambda: printout_holds(pdf, results), process)
-                except Failure as e:
-                    raise Failure(f"{where}: {e}") from None
-            elif kind == "gone":
-                wait_for(f"\"{step[1]}\" to go", lambda: not at.search(ROLES["press"] | ROLES["choose"], step[1]),
-                         process)
-            else:
-                raise Failure(f"{where}: no such step")
-            if number < len(steps):
-                time.sleep(0.05)
+        run = Run(session, executable, env, work, process, at)
+        run_steps(run, steps, moments, answers)
         try:
             process.wait(timeout=EXIT_WAIT)
         except subprocess.TimeoutExpired:
@@ -604,8 +706,12 @@ def run_episode(session, program, executable, episode, moments, answers):
             raise Failure(f"the program ended with {describe(process.returncode)}")
         if program in KEEP_RESULTS and not os.path.exists(os.path.join(work, "simout.txt")):
             raise Failure("the results file was not made")
-        if episode.startswith("print"):
-            with open(pdf, "rb") as f:
+        for target, held in run.planted.items():
+            with open(target, "rb") as f:
+                if f.read() != held:
+                    raise Failure(f"the file {target}, that a link was planted to, was written")
+        if episode.startswith("print") and run.pdf:
+            with open(run.pdf, "rb") as f:
                 if f.read(5) != b"%PDF-":
                     raise Failure("the printout is not a PDF")
         return notes
@@ -640,6 +746,19 @@ def subtree(at, node):
 
     walk(node)
     return paths
+
+
+def names_in(at, node):
+    """What a screen reader hears in the window: the names of everything in it."""
+    names = []
+
+    def walk(n):
+        names.append(at.name(n))
+        for c in at.children(n):
+            walk(c)
+
+    walk(node)
+    return names
 
 
 def missing_tools():

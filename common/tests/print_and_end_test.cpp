@@ -122,7 +122,7 @@ TEST_F(PrintAndEnd, TheResultsFileIsStillHeldWhileTheNameIsAskedFor) {
 
 // What the student is told when the printout or the results file fails: always what is true, and
 // never a path that is not there nor a printout reported whole that lacks saved results.
-enum class Fault { None, NoResultsFile, ResultsFileRemoved, ResultsFileCutShort };
+enum class Fault { None, NoResultsFile, ResultsFileRemoved, ResultsFileCutShort, ResultsFileCutInItsLastLine };
 struct NoticeCase {
   const char* name;
   Fault fault;
@@ -154,6 +154,9 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   if (c.fault == Fault::ResultsFileRemoved) std::filesystem::remove(path);
   // Another program, not of the suite and heedless of the lock, cuts the file to half a block.
   if (c.fault == Fault::ResultsFileCutShort) std::filesystem::resize_file(path, 10 * std::string("line\r\n").size());
+  // Or cuts four bytes from its end: every line is still there, the last one without its end.
+  if (c.fault == Fault::ResultsFileCutInItsLastLine)
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 4);
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   size_t given = 0;
@@ -185,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "The printout is not complete: the results file %1 no longer holds every result saved in this "
                    "run.",
                    10},
+        NoticeCase{"ResultsFileCutInItsLastLine", Fault::ResultsFileCutInItsLastLine, true,
+                   "The printout is not complete: the results file %1 no longer holds every result saved in this "
+                   "run.",
+                   20},
         NoticeCase{"ResultsFileCutShortAndPrintoutFails", Fault::ResultsFileCutShort, false,
                    "The printout could not be made, and the results file %1 no longer holds every result saved in "
                    "this run.",

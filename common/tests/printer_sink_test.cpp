@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +78,28 @@ TEST_F(PdfPrintout, PrintsInTheRegularWeightOfTheFixedPitchFace) {
     EXPECT_TRUE(name.startsWith("LiberationMono")) << name.toStdString();
     EXPECT_FALSE(name.contains("Bold")) << name.toStdString();
   }
+}
+
+// Without a printer, each printout goes to a PDF file of its own beside the results file: a name
+// that is taken (an earlier printout, or a link planted in a shared folder) is passed over, and
+// nothing is written through the link.
+TEST_F(PdfPrintout, WithoutAPrinterEachPrintoutTakesAFreshName) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  unsetenv("OMBRELLE_PRINTOUT");
+  const std::string results = folder_ + "/simout.txt";
+  const std::string target = folder_ + "/essay.txt";
+  std::ofstream(target) << "a student's essay";
+  std::filesystem::create_symlink(target, folder_ + "/Enzyme-printout.pdf");
+  for (const char* expected : {"/Enzyme-printout-2.pdf", "/Enzyme-printout-3.pdf"}) {
+    PrinterSink sink("Enzyme", results);
+    ASSERT_TRUE(printResults(enzymeStyle(), blocks(1), "Ann", sink));
+    EXPECT_EQ(sink.destination(), folder_ + expected);
+  }
+  pdf_ = folder_ + "/Enzyme-printout-2.pdf";
+  EXPECT_TRUE(pdfBytes().startsWith("%PDF-"));
+  std::ifstream in(target);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "a student's essay");
 }
 
 TEST(PrinterFont, RegularWeightWhateverTheApplicationFont) {

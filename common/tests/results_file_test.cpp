@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +152,56 @@ TEST_F(ResultsFileTest, ReadBackIsTheHeldFileWhateverItsNameNowNames) {
   fs::resize_file(root + "/moved.txt", std::string("one\r\n").size());
   EXPECT_EQ(file.readBack(), std::vector<std::string>{"one"});
   EXPECT_EQ(file.savedLines(), 3u);
+}
+
+namespace {
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Files may not grow beyond a size while it lives, as on a full disk: a write that crosses it
+// stops part-way and the next one fails (with the signal ignored, as EFBIG).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+// A save that fails part-way leaves no half block behind: the file holds whole blocks only, reads
+// back as what was saved, and the next save adds one whole block where the failed one began.
+TEST_F(ResultsFileTest, ASaveThatFailsPartWayIsTakenBack) {
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append({"first 1", "first 2"}));
+  const std::string first = "first 1\r\nfirst 2\r\n";
+  {
+    FileSizeLimit full(first.size() + 10);
+    EXPECT_FALSE(file.append({"second 1", "second 2", "second 3"}));
+  }
+  EXPECT_EQ(contents(file.path()), first);
+  EXPECT_EQ(file.savedLines(), 2u);
+  ASSERT_TRUE(file.append({"third 1"}));
+  EXPECT_EQ(contents(file.path()), first + "third 1\r\n");
+  bool whole = false;
+  file.readBack(nullptr, &whole);
+  EXPECT_TRUE(whole);
 }
 
 TEST_F(ResultsFileTest, ReadsLfEndedLinesToo) {
