@@ -169,6 +169,62 @@ class SpokenLabel : public QAccessibleWidget {
   }
 };
 
+// A label that states a result, a current value or an instruction, which the keyboard reaches
+// (common/keyboard_focus): heard by what it states and what it says ("Total daily energy
+// expenditure 2,400 kcal"), and offered as a text, so a reader's review reads it too.
+class ReadableLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ReadableLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return readableName(label());
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    return s;
+  }
+
+  QString text(int startOffset, int endOffset) const override {
+    const QString all = said();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+    const int end = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, start, static_cast<int>(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(said().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int offset) const override {
+    const QString all = said();
+    if (offset < 0 || offset >= all.size()) return {};
+    const QFontMetrics fm(label()->font());
+    const QRect inside = label()->contentsRect();
+    const QPoint at(inside.left() + fm.horizontalAdvance(all.left(offset)), inside.top());
+    return QRect(label()->mapToGlobal(at), QSize(std::max(fm.horizontalAdvance(all[offset]), 1), fm.height()));
+  }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  QLabel* label() const { return static_cast<QLabel*>(widget()); }
+  QString said() const { return label()->text().simplified(); }
+};
+
 // A shape or a line: a picture of something when the program names it, else never showing.
 class ShapeReading : public QAccessibleWidget {
  public:
@@ -247,6 +303,7 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   if (className == QLatin1String("QDialogButtonBox")) return new ButtonRow(widget);
   if (className == QLatin1String("QLabel") && widget->property(kSpokenProperty).toBool())
     return new SpokenLabel(static_cast<QLabel*>(widget));
+  if (className == QLatin1String("QLabel") && isReadable(widget)) return new ReadableLabel(static_cast<QLabel*>(widget));
   // A plain widget that holds controls (a column of options) is a group, heard by its name as the
   // focus enters it; Qt would offer it as a filler, which a screen reader passes over.
   if (className == QLatin1String("QWidget") && widget->metaObject() == &QWidget::staticMetaObject &&

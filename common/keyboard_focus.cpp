@@ -585,6 +585,11 @@ bool isDiscarding(const QWidget* control) { return control && control->property(
 void markReadable(QLabel* label, const QString& caption) {
   label->setProperty(kReadableProperty, caption);
   label->setFocusPolicy(Qt::TabFocus);
+  // Qt may have read the label as it was made, as a plain label: that reading goes, so that the
+  // next one reads it as it is now.
+  if (QAccessible::isActive())
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 bool isReadable(const QWidget* control) {

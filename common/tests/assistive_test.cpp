@@ -235,6 +235,22 @@ TEST_F(AssistiveTest, AnEmptyLabelIsOfferedOnlyWhereItShowsABox) {
   EXPECT_EQ(heard("Label6")->name.toStdString(), "pH 7.0");
 }
 
+TEST_F(AssistiveTest, AReadableLabelIsHeardByWhatItStatesAndReadAsText) {
+  QLabel* total = form->addLabel("Label24", "2,400 kcal", {0, 0, 100, 20});
+  markReadable(total, "Total daily energy expenditure");
+  QLabel* advice = form->addLabel("Label9", "repeat the assay", {0, 40, 300, 20});
+  markReadable(advice);
+  ASSERT_TRUE(heard("Label24"));
+  EXPECT_EQ(heard("Label24")->name.toStdString(), "Total daily energy expenditure 2,400 kcal");
+  EXPECT_EQ(heard("Label9")->name.toStdString(), "repeat the assay") << "without a caption, its text alone";
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(total);
+  ASSERT_TRUE(read && read->textInterface());
+  EXPECT_EQ(read->textInterface()->text(0, -1).toStdString(), "2,400 kcal");
+  EXPECT_TRUE(read->state().focusable) << "the keyboard reaches it";
+  total->setText("2,650 kcal");
+  EXPECT_EQ(heard("Label24")->name.toStdString(), "Total daily energy expenditure 2,650 kcal") << "kept current";
+}
+
 struct NameCase {
   const char* what;
   QString name;
