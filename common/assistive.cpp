@@ -355,6 +355,24 @@ void say(QLabel* label, const QString& text) {
   showAndSpeak(label);
 }
 
+void announce(QWidget* window, const QString& text) {
+  static constexpr const char* kName = "announcement";
+  auto* said = window->findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
+  if (!said) {
+    // A point of the window with its text drawn in no colour: a reader hears it, nobody sees it.
+    said = new QLabel(window);
+    said->setObjectName(kName);
+    said->setGeometry(0, 0, 1, 1);
+    said->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = said->palette();
+    palette.setColor(QPalette::WindowText, Qt::transparent);
+    said->setPalette(palette);
+    said->hide();
+  }
+  said->hide();
+  say(said, text);
+}
+
 void showAndSpeak(QWidget* message) {
   const bool showing = message->isVisible();
   message->show();

@@ -39,5 +39,8 @@ void speakWhenShown(QWidget* message);
 void showAndSpeak(QWidget* message);
 // The label says this text, heard as above: a message put into a label as it answers the student.
 void say(QLabel* label, const QString& text);
+// The window says this text, heard as above, with nothing new to see: what appeared where the
+// focus never goes by itself (the endings offered after END), so that it is not silent.
+void announce(QWidget* window, const QString& text);
 
 }  // namespace ombrelle

@@ -1,7 +1,10 @@
 #include "save_and_end.h"
 
+#include <QAbstractButton>
+#include <QStringList>
 #include <cstdlib>
 
+#include "assistive.h"
 #include "form.h"
 #include "program.h"
 #include "prompt.h"
@@ -37,6 +40,11 @@ void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton)
   markEnding({printAndEndButton, endWithoutPrintingButton});
   printAndEndButton->show();
   endWithoutPrintingButton->show();
+  // The focus never falls on an ending by itself: the choices are said as they appear.
+  QStringList choices;
+  for (QWidget* w : {printAndEndButton, endWithoutPrintingButton})
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) choices << button->text().remove('&').simplified();
+  announce(printAndEndButton->window(), choices.join(". ") + '.');
 }
 
 void endWithoutPrinting() { Program::get().end(); }

@@ -368,7 +368,6 @@ void brennick2::Command2_Click() {
   morexpts->hide();
   Command2->hide();
   ombrelle::offerEndings(yesprint, noprint);
-  yesprint->setFocus();
 }
 
 void brennick2::yesprint_Click() {

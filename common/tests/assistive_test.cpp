@@ -21,6 +21,7 @@
 #include "program.h"
 #include "program_fixture.h"
 #include "prompt.h"
+#include "save_and_end.h"
 #include "shapes.h"
 
 using namespace ombrelle;
@@ -172,6 +173,23 @@ TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
   EXPECT_EQ(told.count(QAccessible::ObjectShow, answers), 1);
   EXPECT_EQ(heard("Picture17")->role.toStdString(), "Notification");
   EXPECT_EQ(heard("Picture17")->description.toStdString(), "RQ 0.8; the correct value is 0.85");
+}
+
+// After END the endings are offered where the focus never goes by itself: they are said as they
+// appear, so the student hears what there is to choose.
+TEST_F(AssistiveTest, TheEndingsOfferedAreSaidAsTheyAppear) {
+  QPushButton* print = form->addButton("yesprint", "Print the results and end", {700, 600, 200, 25});
+  QPushButton* end = form->addButton("noprint", "End without printing", {700, 640, 200, 25});
+  print->hide();
+  end->hide();
+  form->show();
+  ToldEvents told;
+  offerEndings(print, end);
+  auto* said = form->findChild<QLabel*>("announcement");
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, said), 1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(said)->role(), QAccessible::Notification);
+  EXPECT_EQ(heard("announcement")->name.toStdString(), "Print the results and end. End without printing.");
 }
 
 // No box, panel, frame or column of options inside a form takes a window's role (a screen reader
