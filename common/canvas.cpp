@@ -301,7 +301,21 @@ void Canvas::publishText() {
   if (now == readable_) return;
   const QString before = readable_;
   readable_ = now;
-  caret_ = 0;
+
+  // Only what changed is told, so a reader does not read the whole box again: the text both share
+  // at their start (all of it, when a line is printed below the others) and at their end stays.
+  const qsizetype shorter = std::min(before.size(), now.size());
+  qsizetype head = 0;
+  while (head < shorter && before[head] == now[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+  const QString removed = before.mid(head, before.size() - head - tail);
+  const QString inserted = now.mid(head, now.size() - head - tail);
+  // The caret stays on the line a reader is reading while the text before it is unchanged; a box
+  // cleared or written anew starts it again at the top.
+  const int caretBefore = caret_;
+  if (caret_ > head) caret_ = 0;
+
   const bool holdsText = !now.trimmed().isEmpty();
   if (holdsText && focusPolicy() == Qt::NoFocus) {
     setFocusPolicy(Qt::TabFocus);
@@ -311,8 +325,24 @@ void Canvas::publishText() {
     tabbedForText_ = false;
   }
   if (QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent changed(this, 0, before, now);
-    QAccessible::updateAccessibility(&changed);
+    const int at = static_cast<int>(head);
+    if (removed.isEmpty()) {
+      QAccessibleTextInsertEvent change(this, at, inserted);
+      change.setCursorPosition(caret_);
+      QAccessible::updateAccessibility(&change);
+    } else if (inserted.isEmpty()) {
+      QAccessibleTextRemoveEvent change(this, at, removed);
+      change.setCursorPosition(caret_);
+      QAccessible::updateAccessibility(&change);
+    } else {
+      QAccessibleTextUpdateEvent change(this, at, removed, inserted);
+      change.setCursorPosition(caret_);
+      QAccessible::updateAccessibility(&change);
+    }
+    if (caret_ != caretBefore) {
+      QAccessibleTextCursorEvent moved(this, caret_);
+      QAccessible::updateAccessibility(&moved);
+    }
   }
 }
 

@@ -86,7 +86,7 @@ class Canvas : public QFrame {
   // screen reader reads. Kept current as the box is printed into or cleared.
   const QString& readableText() const { return readable_; }
   // Where a reader's caret stands in readableText(): the arrow keys move it while the box has the
-  // focus, and a new text puts it back at the start.
+  // focus; a line printed below leaves it where it is, and a new text puts it back at the start.
   int caretPosition() const { return caret_; }
   void setCaretPosition(int position);
   const QImage& image() const;

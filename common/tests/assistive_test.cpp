@@ -61,28 +61,62 @@ TEST_F(AssistiveTest, AFrameIsHeardByItsOwnCaptionInsideAnother) {
   EXPECT_EQ(unnamedReason(*heard("Frame2")).toStdString(), "");
 }
 
-// What a screen reader was told since the handler was installed: each event's type and object.
+// What a screen reader was told since the handler was installed: each event's type and object,
+// the reading it was told of, and for a text's change or caret where and what.
+struct Told {
+  QAccessible::Event type;
+  QObject* object;
+  QAccessible::Id reading;
+  int position;  // where the text changed, or where the caret went; -1 for other events
+  QString removed, inserted;
+};
+
 class ToldEvents {
  public:
   ToldEvents() {
     told().clear();
     previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      told().push_back({event->type(), event->object()});
+      QAccessibleInterface* reading = event->accessibleInterface();
+      Told e{event->type(), event->object(), reading ? QAccessible::uniqueId(reading) : 0, -1, {}, {}};
+      if (event->type() == QAccessible::TextInserted) {
+        const auto* c = static_cast<QAccessibleTextInsertEvent*>(event);
+        e.position = c->changePosition();
+        e.inserted = c->textInserted();
+      } else if (event->type() == QAccessible::TextRemoved) {
+        const auto* c = static_cast<QAccessibleTextRemoveEvent*>(event);
+        e.position = c->changePosition();
+        e.removed = c->textRemoved();
+      } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* c = static_cast<QAccessibleTextUpdateEvent*>(event);
+        e.position = c->changePosition();
+        e.removed = c->textRemoved();
+        e.inserted = c->textInserted();
+      } else if (event->type() == QAccessible::TextCaretMoved) {
+        e.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+      }
+      told().push_back(e);
     });
   }
   ~ToldEvents() { QAccessible::installUpdateHandler(previous_); }
   ToldEvents(const ToldEvents&) = delete;
   ToldEvents& operator=(const ToldEvents&) = delete;
   int count(QAccessible::Event type, const QObject* object) const {
-    return static_cast<int>(std::count_if(told().begin(), told().end(), [&](const auto& e) {
-      return e.first == type && e.second == object;
+    return static_cast<int>(std::count_if(told().begin(), told().end(), [&](const Told& e) {
+      return e.type == type && e.object == object;
     }));
+  }
+  // The events of these types told of the object, in order.
+  std::vector<Told> of(const QObject* object, std::initializer_list<QAccessible::Event> types) const {
+    std::vector<Told> out;
+    for (const Told& e : told())
+      if (e.object == object && std::find(types.begin(), types.end(), e.type) != types.end()) out.push_back(e);
+    return out;
   }
   void clear() { told().clear(); }
 
  private:
-  static std::vector<std::pair<QAccessible::Event, QObject*>>& told() {
-    static std::vector<std::pair<QAccessible::Event, QObject*>> events;
+  static std::vector<Told>& told() {
+    static std::vector<Told> events;
     return events;
   }
   QAccessible::UpdateHandler previous_ = nullptr;
@@ -113,7 +147,7 @@ TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
   QAccessibleTextInterface* text = reading->textInterface();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "day      balance\n1        -2.5");
-  EXPECT_EQ(told.count(QAccessible::TextUpdated, table), 2) << "each print is told";
+  EXPECT_EQ(told.count(QAccessible::TextInserted, table), 2) << "each print is told";
   EXPECT_EQ(table->focusPolicy(), Qt::TabFocus);
 
   // Down reads the next line, at the caret.
@@ -132,7 +166,59 @@ TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
   told.clear();
   table->cls();
   EXPECT_EQ(text->characterCount(), 0);
-  EXPECT_EQ(told.count(QAccessible::TextUpdated, table), 1) << "clearing is told too";
+  EXPECT_EQ(told.count(QAccessible::TextRemoved, table), 1) << "clearing is told too";
+}
+
+// A print into a box tells a reader only what it changed, so the reader does not read the whole
+// box again; the caret a reader reads at stays on its line while the text before it stays.
+struct BoxChange {
+  const char* what;
+  std::function<void(Canvas*)> change;
+  QAccessible::Event told;
+  int position;
+  QString removed, inserted;
+  int caret;  // where the reader's caret stands afterwards
+};
+
+TEST_F(AssistiveTest, APrintIsToldAsWhatItChanged) {
+  const BoxChange cases[] = {
+      {"theOpenLineGoesOn", [](Canvas* c) { c->print({"gamma"}); }, QAccessible::TextInserted, 10, "",
+       "     gamma", 6},
+      {"aLineBelow",
+       [](Canvas* c) {
+         c->endLine();
+         c->print({"gamma"});
+       },
+       QAccessible::TextInserted, 10, "", "\ngamma", 6},
+      {"cleared", [](Canvas* c) { c->cls(); }, QAccessible::TextRemoved, 0, "alpha\nbeta", "", 0},
+  };
+  form->show();
+  for (const BoxChange& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas* box = form->addCanvas("Picture1", "results table", {0, 0, 300, 100});
+    box->print({"alpha"});
+    box->print({"beta", tab(10)}, LineEnd::Continue);
+    ASSERT_EQ(box->readableText().toStdString(), "alpha\nbeta");
+    box->setCaretPosition(6);  // a reader reads the second line
+    ToldEvents told;
+    c.change(box);
+    const std::vector<Told> changes =
+        told.of(box, {QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].type, c.told);
+    EXPECT_EQ(changes[0].position, c.position);
+    EXPECT_EQ(changes[0].removed.toStdString(), c.removed.toStdString());
+    EXPECT_EQ(changes[0].inserted.toStdString(), c.inserted.toStdString());
+    EXPECT_EQ(textOf(box)->cursorPosition(), c.caret);
+    const std::vector<Told> moves = told.of(box, {QAccessible::TextCaretMoved});
+    if (c.caret == 6) {
+      EXPECT_TRUE(moves.empty());
+    } else {
+      ASSERT_EQ(moves.size(), 1u) << "a caret a print moves is told";
+      EXPECT_EQ(moves[0].position, c.caret);
+    }
+    delete box;
+  }
 }
 
 TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
