@@ -403,8 +403,14 @@ void Canvas::focusInEvent(QFocusEvent* event) {
   update();
 }
 
+// A box emptied while it had the focus stays reachable until the focus leaves it (the reader is in
+// it), and then is no Tab stop until it holds text again.
 void Canvas::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
+  if (tabbedForText_ && readable_.trimmed().isEmpty()) {
+    setFocusPolicy(Qt::NoFocus);
+    tabbedForText_ = false;
+  }
   update();
 }
 
