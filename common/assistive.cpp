@@ -97,28 +97,35 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
   int cursorPosition() const override { return box()->caretPosition(); }
   void setCursorPosition(int position) override { box()->setCaretPosition(position); }
 
-  // Where a character stands on the screen, as near as the box's lines can tell: its line at the
-  // font's line height, its column by the width of the text before it.
+  // Where a character stands on the screen, as near as the box's lines can tell: its line where
+  // that line was printed, at the font's line height, its column by the width of the text before it.
   QRect characterRect(int offset) const override {
     const QString& all = box()->readableText();
+    const std::vector<int>& tops = box()->readableLineTops();
     if (offset < 0 || offset >= all.size()) return {};
     const int lineStart = offset == 0 ? 0 : static_cast<int>(all.lastIndexOf('\n', offset - 1)) + 1;
-    const int line = static_cast<int>(all.left(lineStart).count('\n'));
+    const auto line = static_cast<size_t>(all.left(lineStart).count('\n'));
+    if (line >= tops.size()) return {};
     const QFontMetrics fm(box()->font());
     const QString before = all.mid(lineStart, offset - lineStart);
     const QRect inside = box()->contentsRect();
-    const QPoint at(inside.left() + fm.horizontalAdvance(before), inside.top() + line * fm.height());
+    const QPoint at(inside.left() + fm.horizontalAdvance(before), inside.top() + tops[line]);
     const int width = all[offset] == '\n' ? 1 : fm.horizontalAdvance(all[offset]);
     return QRect(box()->mapToGlobal(at), QSize(std::max(width, 1), fm.height()));
   }
+  // The character under a point: on the line printed there (the later one, drawn over, where two
+  // overlap), at the column the point's distance from the left reaches.
   int offsetAtPoint(const QPoint& point) const override {
     const QString& all = box()->readableText();
+    const std::vector<int>& tops = box()->readableLineTops();
     const QFontMetrics fm(box()->font());
     const QPoint local = box()->mapFromGlobal(point) - box()->contentsRect().topLeft();
-    if (local.y() < 0 || local.x() < 0 || all.isEmpty()) return -1;
+    if (local.x() < 0 || all.isEmpty()) return -1;
     const QStringList lines = all.split('\n');
-    const int line = local.y() / std::max(fm.height(), 1);
-    if (line >= lines.size()) return -1;
+    int line = -1;
+    for (int i = 0; i < lines.size() && i < static_cast<int>(tops.size()); ++i)
+      if (local.y() >= tops[static_cast<size_t>(i)] && local.y() < tops[static_cast<size_t>(i)] + fm.height()) line = i;
+    if (line < 0) return -1;
     int offset = 0;
     for (int i = 0; i < line; ++i) offset += static_cast<int>(lines[i].size()) + 1;
     const QString& text = lines[line];

@@ -221,6 +221,35 @@ TEST_F(AssistiveTest, APrintIsToldAsWhatItChanged) {
   }
 }
 
+// A reader finds each character of a box where it was printed: under the blank lines printed
+// above it, and on a line printed at a position set lower down; and the point where it finds a
+// character leads back to that character (a braille display's routing keys, a magnifier).
+TEST_F(AssistiveTest, ABoxsCharactersStandWhereTheyWerePrinted) {
+  Canvas* box = form->addCanvas("Picture1", "results table", {0, 0, 300, 200});
+  form->show();
+  box->usePixels();
+  box->print({""});
+  box->print({""});
+  box->print({"alpha"});
+  box->setCurrentY(6 * QFontMetrics(box->font()).height());
+  box->print({"beta"});
+  ASSERT_EQ(box->readableText().toStdString(), "alpha\nbeta");
+  const QImage drawing = box->image();
+  QAccessibleTextInterface* text = textOf(box);
+  for (const int offset : {2, 8}) {  // the p of alpha, the t of beta
+    SCOPED_TRACE(offset);
+    const QRect at = text->characterRect(offset);
+    ASSERT_FALSE(at.isEmpty());
+    const QRect inDrawing =
+        QRect(box->mapFromGlobal(at.topLeft()) - box->contentsRect().topLeft(), at.size()).intersected(drawing.rect());
+    bool inked = false;
+    for (int y = inDrawing.top(); y <= inDrawing.bottom(); ++y)
+      for (int x = inDrawing.left(); x <= inDrawing.right(); ++x) inked |= drawing.pixelColor(x, y) != box->backColor();
+    EXPECT_TRUE(inked) << "nothing is printed where the character is said to stand";
+    EXPECT_EQ(text->offsetAtPoint(at.center()), offset);
+  }
+}
+
 TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
   MessagePanel* panel = form->addMessagePanel("Picture4", {0, 200, 600, 40});
   form->show();
