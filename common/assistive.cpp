@@ -293,10 +293,21 @@ void speakWhenShown(QWidget* message) {
   if (message->property(kSpokenProperty).toBool()) return;
   message->setProperty(kSpokenProperty, true);
   // Qt reads a control as it is made, before the mark: that reading goes, so the next one is the
-  // notification.
-  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(message);
-      made && made->role() != QAccessible::Notification)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  // notification. A reader may hold the old one while its window shows: it is told the old one
+  // is gone and the new one is there, in the old one's place. The new one is not shown to it here:
+  // it is spoken when it appears (showAndSpeak), with the text it then says.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(message);
+  if (!made || made->role() == QAccessible::Notification) return;
+  const bool told = QAccessible::isActive() && message->window()->isVisible();
+  if (told) {
+    QAccessibleEvent gone(message, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+  }
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  if (told) {
+    QAccessibleEvent replaced(message, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&replaced);
+  }
 }
 
 void say(QLabel* label, const QString& text) {

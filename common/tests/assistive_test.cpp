@@ -250,6 +250,28 @@ TEST_F(AssistiveTest, ABoxsCharactersStandWhereTheyWerePrinted) {
   }
 }
 
+// A label made to speak while its window shows: a reader holding Qt's first reading of it is told
+// that reading is gone and a new one is in its place, then hears the new text.
+TEST_F(AssistiveTest, ALabelMadeToSpeakWhileShowingIsToldItsReadingChanged) {
+  QLabel* notice = form->addLabel("savenotice", "Results saved", {0, 0, 300, 20});
+  form->show();
+  const QAccessible::Id first = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(notice));
+  ToldEvents told;
+  say(notice, "Your results could not be saved");
+  QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(notice);
+  ASSERT_EQ(reading->role(), QAccessible::Notification);
+  const QAccessible::Id second = QAccessible::uniqueId(reading);
+  ASSERT_NE(second, first);
+  std::vector<std::pair<QAccessible::Event, QAccessible::Id>> events;
+  for (const Told& e : told.of(notice, {QAccessible::ObjectDestroyed, QAccessible::ObjectCreated, QAccessible::ObjectShow}))
+    events.emplace_back(e.type, e.reading);
+  EXPECT_EQ(events, (std::vector<std::pair<QAccessible::Event, QAccessible::Id>>{
+                        {QAccessible::ObjectDestroyed, first},
+                        {QAccessible::ObjectCreated, second},
+                        {QAccessible::ObjectShow, second}}));
+  EXPECT_EQ(reading->text(QAccessible::Name).toStdString(), "Your results could not be saved");
+}
+
 TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
   MessagePanel* panel = form->addMessagePanel("Picture4", {0, 200, 600, 40});
   form->show();
