@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QValidator>
 #include <algorithm>
 #include <vector>
 
@@ -151,6 +153,127 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
   Canvas* box() const { return static_cast<Canvas*>(widget()); }
 };
 
+// A line the student types into (a prompt's field, a text box): read as Qt reads a line edit, but
+// with its text's attributes over the whole text. Qt gives them an empty range, and a screen reader
+// that reads a text run by run of attributes then hears it a character short ("1 selected" for a
+// selected "14").
+class FieldReading : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldReading(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // Its value is what it shows (a password's marks, not its letters); its description, while it
+  // has none, the hint it shows while empty.
+  QString text(QAccessible::Text t) const override {
+    QString s = t == QAccessible::Value ? field()->displayText() : QString();
+    if (s.isEmpty()) s = QAccessibleWidget::text(t);
+    if (s.isEmpty() && t == QAccessible::Description) s = field()->placeholderText();
+    return s;
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    QString value = text;
+    int at = 0;
+    if (const QValidator* rule = field()->validator(); rule && rule->validate(value, at) != QValidator::Acceptable)
+      return;
+    field()->setText(value);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = !field()->isReadOnly();
+    s.readOnly = field()->isReadOnly();
+    s.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(int startOffset, int endOffset) const override {
+    if (startOffset > endOffset) return {};
+    return readable().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(readable().size()); }
+  // An offset of -2 is the caret's, as some platforms ask.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                           int* endOffset) const override {
+    return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), boundary, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                          int* endOffset) const override {
+    return QAccessibleTextInterface::textAfterOffset(atCaret(offset), boundary, startOffset, endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override {
+    return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundary, startOffset, endOffset);
+  }
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+  int cursorPosition() const override { return field()->cursorPosition(); }
+  void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !field()->hasSelectedText()) return;
+    *startOffset = field()->selectionStart();
+    *endOffset = *startOffset + field()->selectionLength();
+  }
+  int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) field()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) field()->setSelection(startOffset, endOffset - startOffset);
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    field()->setCursorPosition(endIndex);
+    field()->setCursorPosition(startIndex);
+  }
+
+  // Where a character stands: the field places its text itself (margins, alignment, scrolling),
+  // so measure from the caret it shows, by the font's width of the text between.
+  QRect characterRect(int offset) const override {
+    const QString all = readable();
+    if (offset < 0 || offset >= all.size()) return {};
+    const QFontMetrics fm(field()->font());
+    const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretAt = field()->cursorPosition();
+    const int x = caret.center().x() - fm.horizontalAdvance(all.left(caretAt)) + fm.horizontalAdvance(all.left(offset));
+    const QRect r(x, caret.top(), std::max(fm.horizontalAdvance(all[offset]), 1), fm.height());
+    return QRect(field()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+  }
+
+  void deleteText(int startOffset, int endOffset) override {
+    field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+  }
+  void insertText(int offset, const QString& text) override { field()->setText(field()->text().insert(offset, text)); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+  }
+
+ private:
+  QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+  // The text a reader may read: none of a password's.
+  QString readable() const { return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString(); }
+  int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
 // A row of dialog buttons: a group named by its buttons' captions, focused only when the focus is
 // its own, so a screen reader hears one focused object, the button.
 class ButtonRow : public QAccessibleWidget {
@@ -252,6 +375,9 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   if (className == QLatin1String("ombrelle::Shape") || className == QLatin1String("ombrelle::LineShape"))
     return new ShapeReading(widget);
   if (className == QLatin1String("QDialogButtonBox")) return new ButtonRow(widget);
+  // A spin box's own line is read as the spin box, as Qt has it.
+  if (className == QLatin1String("QLineEdit") && widget->objectName() != QLatin1String("qt_spinbox_lineedit"))
+    return new FieldReading(static_cast<QLineEdit*>(widget));
   if (className == QLatin1String("QLabel") && widget->property(kSpokenProperty).toBool())
     return new SpokenLabel(static_cast<QLabel*>(widget));
   // A plain widget that holds controls (a column of options) is a group, heard by its name as the

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -446,6 +447,57 @@ TEST_F(AssistiveTest, ThePromptIsHeardByItsQuestion) {
   const std::vector<QString> names = namesOf(objects);
   for (const char* name : {"Please enter your name to identify your printout", "OK", "Cancel", "OK or Cancel"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// The prompt's field offers its default whole: its text, its selection (the prompt selects it, so
+// that typing replaces it) and its text's attributes over all of it, by which a reader reads it;
+// and it stays the editable, focused field Qt's own reading offers.
+TEST_F(AssistiveTest, APromptsFieldOffersItsWholeDefault) {
+  struct Offered {
+    QString text, typed;
+    std::vector<int> ranges;  // the attribute range at the first character and at the last
+    int selectionStart = -1, selectionEnd = -1, selections = 0;
+    bool editable = false, focused = false, insertionTold = false;
+  };
+  for (const char* given : {"14", "250"}) {
+    SCOPED_TRACE(given);
+    Offered offered;
+    QTimer::singleShot(0, [&offered] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->activateWindow();
+      (void)QTest::qWaitForWindowActive(dialog);
+      auto* field = dialog->findChild<QLineEdit*>("promptText");
+      QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(field);
+      QAccessibleTextInterface* text = reading->textInterface();
+      offered.text = text->text(0, text->characterCount());
+      for (const int at : {0, text->characterCount() - 1}) {
+        int start = -1, end = -1;
+        text->attributes(at, &start, &end);
+        offered.ranges.insert(offered.ranges.end(), {start, end});
+      }
+      offered.selections = text->selectionCount();
+      text->selection(0, &offered.selectionStart, &offered.selectionEnd);
+      offered.editable = reading->state().editable;
+      offered.focused = reading->state().focused;
+      ToldEvents told;
+      QTest::keyClicks(field, "7");
+      offered.typed = text->text(0, text->characterCount());
+      offered.insertionTold = told.count(QAccessible::TextInserted, field) > 0;
+      dialog->reject();
+    });
+    DialogPrompt().ask({"Enter the maximum value of pH", "Enzyme", given, 0, 0});
+    const int length = static_cast<int>(std::strlen(given));
+    EXPECT_EQ(offered.text.toStdString(), given);
+    EXPECT_EQ(offered.ranges, (std::vector<int>{0, length, 0, length}));
+    EXPECT_EQ(offered.selections, 1);
+    EXPECT_EQ(offered.selectionStart, 0);
+    EXPECT_EQ(offered.selectionEnd, length);
+    EXPECT_TRUE(offered.editable);
+    EXPECT_TRUE(offered.focused);
+    EXPECT_EQ(offered.typed.toStdString(), "7") << "typing replaces the default";
+    EXPECT_TRUE(offered.insertionTold);
+  }
 }
 
 // A notice is heard by its text, its icon and its button, nothing in it without a name.
