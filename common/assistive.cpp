@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QValidator>
 #include <algorithm>
 #include <vector>
 
@@ -97,28 +99,35 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
   int cursorPosition() const override { return box()->caretPosition(); }
   void setCursorPosition(int position) override { box()->setCaretPosition(position); }
 
-  // Where a character stands on the screen, as near as the box's lines can tell: its line at the
-  // font's line height, its column by the width of the text before it.
+  // Where a character stands on the screen, as near as the box's lines can tell: its line where
+  // that line was printed, at the font's line height, its column by the width of the text before it.
   QRect characterRect(int offset) const override {
     const QString& all = box()->readableText();
+    const std::vector<int>& tops = box()->readableLineTops();
     if (offset < 0 || offset >= all.size()) return {};
     const int lineStart = offset == 0 ? 0 : static_cast<int>(all.lastIndexOf('\n', offset - 1)) + 1;
-    const int line = static_cast<int>(all.left(lineStart).count('\n'));
+    const auto line = static_cast<size_t>(all.left(lineStart).count('\n'));
+    if (line >= tops.size()) return {};
     const QFontMetrics fm(box()->font());
     const QString before = all.mid(lineStart, offset - lineStart);
     const QRect inside = box()->contentsRect();
-    const QPoint at(inside.left() + fm.horizontalAdvance(before), inside.top() + line * fm.height());
+    const QPoint at(inside.left() + fm.horizontalAdvance(before), inside.top() + tops[line]);
     const int width = all[offset] == '\n' ? 1 : fm.horizontalAdvance(all[offset]);
     return QRect(box()->mapToGlobal(at), QSize(std::max(width, 1), fm.height()));
   }
+  // The character under a point: on the line printed there (the later one, drawn over, where two
+  // overlap), at the column the point's distance from the left reaches.
   int offsetAtPoint(const QPoint& point) const override {
     const QString& all = box()->readableText();
+    const std::vector<int>& tops = box()->readableLineTops();
     const QFontMetrics fm(box()->font());
     const QPoint local = box()->mapFromGlobal(point) - box()->contentsRect().topLeft();
-    if (local.y() < 0 || local.x() < 0 || all.isEmpty()) return -1;
+    if (local.x() < 0 || all.isEmpty()) return -1;
     const QStringList lines = all.split('\n');
-    const int line = local.y() / std::max(fm.height(), 1);
-    if (line >= lines.size()) return -1;
+    int line = -1;
+    for (int i = 0; i < lines.size() && i < static_cast<int>(tops.size()); ++i)
+      if (local.y() >= tops[static_cast<size_t>(i)] && local.y() < tops[static_cast<size_t>(i)] + fm.height()) line = i;
+    if (line < 0) return -1;
     int offset = 0;
     for (int i = 0; i < line; ++i) offset += static_cast<int>(lines[i].size()) + 1;
     const QString& text = lines[line];
@@ -142,6 +151,127 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
 
  private:
   Canvas* box() const { return static_cast<Canvas*>(widget()); }
+};
+
+// A line the student types into (a prompt's field, a text box): read as Qt reads a line edit, but
+// with its text's attributes over the whole text. Qt gives them an empty range, and a screen reader
+// that reads a text run by run of attributes then hears it a character short ("1 selected" for a
+// selected "14").
+class FieldReading : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldReading(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // Its value is what it shows (a password's marks, not its letters); its description, while it
+  // has none, the hint it shows while empty.
+  QString text(QAccessible::Text t) const override {
+    QString s = t == QAccessible::Value ? field()->displayText() : QString();
+    if (s.isEmpty()) s = QAccessibleWidget::text(t);
+    if (s.isEmpty() && t == QAccessible::Description) s = field()->placeholderText();
+    return s;
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    QString value = text;
+    int at = 0;
+    if (const QValidator* rule = field()->validator(); rule && rule->validate(value, at) != QValidator::Acceptable)
+      return;
+    field()->setText(value);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = !field()->isReadOnly();
+    s.readOnly = field()->isReadOnly();
+    s.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(int startOffset, int endOffset) const override {
+    if (startOffset > endOffset) return {};
+    return readable().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(readable().size()); }
+  // An offset of -2 is the caret's, as some platforms ask.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                           int* endOffset) const override {
+    return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), boundary, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                          int* endOffset) const override {
+    return QAccessibleTextInterface::textAfterOffset(atCaret(offset), boundary, startOffset, endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override {
+    return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundary, startOffset, endOffset);
+  }
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+  int cursorPosition() const override { return field()->cursorPosition(); }
+  void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !field()->hasSelectedText()) return;
+    *startOffset = field()->selectionStart();
+    *endOffset = *startOffset + field()->selectionLength();
+  }
+  int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) field()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) field()->setSelection(startOffset, endOffset - startOffset);
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    field()->setCursorPosition(endIndex);
+    field()->setCursorPosition(startIndex);
+  }
+
+  // Where a character stands: the field places its text itself (margins, alignment, scrolling),
+  // so measure from the caret it shows, by the font's width of the text between.
+  QRect characterRect(int offset) const override {
+    const QString all = readable();
+    if (offset < 0 || offset >= all.size()) return {};
+    const QFontMetrics fm(field()->font());
+    const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretAt = field()->cursorPosition();
+    const int x = caret.center().x() - fm.horizontalAdvance(all.left(caretAt)) + fm.horizontalAdvance(all.left(offset));
+    const QRect r(x, caret.top(), std::max(fm.horizontalAdvance(all[offset]), 1), fm.height());
+    return QRect(field()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+  }
+
+  void deleteText(int startOffset, int endOffset) override {
+    field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+  }
+  void insertText(int offset, const QString& text) override { field()->setText(field()->text().insert(offset, text)); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+  }
+
+ private:
+  QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+  // The text a reader may read: none of a password's.
+  QString readable() const { return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString(); }
+  int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 // A row of dialog buttons: a group named by its buttons' captions, focused only when the focus is
@@ -301,6 +431,9 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   if (className == QLatin1String("ombrelle::Shape") || className == QLatin1String("ombrelle::LineShape"))
     return new ShapeReading(widget);
   if (className == QLatin1String("QDialogButtonBox")) return new ButtonRow(widget);
+  // A spin box's own line is read as the spin box, as Qt has it.
+  if (className == QLatin1String("QLineEdit") && widget->objectName() != QLatin1String("qt_spinbox_lineedit"))
+    return new FieldReading(static_cast<QLineEdit*>(widget));
   if (className == QLatin1String("QLabel") && widget->property(kSpokenProperty).toBool())
     return new SpokenLabel(static_cast<QLabel*>(widget));
   if (className == QLatin1String("QLabel") && isReadable(widget)) return new ReadableLabel(static_cast<QLabel*>(widget));
@@ -343,10 +476,21 @@ void speakWhenShown(QWidget* message) {
   if (message->property(kSpokenProperty).toBool()) return;
   message->setProperty(kSpokenProperty, true);
   // Qt reads a control as it is made, before the mark: that reading goes, so the next one is the
-  // notification.
-  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(message);
-      made && made->role() != QAccessible::Notification)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  // notification. A reader may hold the old one while its window shows: it is told the old one
+  // is gone and the new one is there, in the old one's place. The new one is not shown to it here:
+  // it is spoken when it appears (showAndSpeak), with the text it then says.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(message);
+  if (!made || made->role() == QAccessible::Notification) return;
+  const bool told = QAccessible::isActive() && message->window()->isVisible();
+  if (told) {
+    QAccessibleEvent gone(message, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+  }
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  if (told) {
+    QAccessibleEvent replaced(message, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&replaced);
+  }
 }
 
 void say(QLabel* label, const QString& text) {

@@ -11,6 +11,8 @@
 //   notification, spoken as it appears.
 // - An option button's Toggle or Press returns at once and its click follows from the event loop,
 //   so a screen reader never waits on a prompt that the click opens.
+// - A line the student types into (a prompt's field, a text box) offers its text as Qt does, with
+//   the text's attributes over the whole of it, so a screen reader hears the whole text.
 // - A row of dialog buttons is heard as focused only when it has the focus itself, never together
 //   with the button that has it.
 #include <QLabel>

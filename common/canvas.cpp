@@ -101,6 +101,8 @@ void Canvas::cls() {
   if (!screen_.isNull()) screen_.fill(Qt::transparent);
   penX_ = penY_ = 0;
   text_.clear();
+  lineTops_.clear();
+  openTop_ = 0;
   publishText();
   update();
 }
@@ -116,6 +118,18 @@ void Canvas::newTextLine() {
   penY_ += QFontMetrics(font()).height();
 }
 
+// A line of text stands where its first character was drawn: the print position may have moved
+// (set lower, or by a drawing) since the line before it ended.
+void Canvas::placeOpenLine() {
+  if (text_.current().empty()) openTop_ = penY_;
+}
+
+// The text record has just finished its open line; the next one starts at the print position.
+void Canvas::textLineFinished() {
+  lineTops_.push_back(openTop_);
+  openTop_ = penY_;
+}
+
 // The print statement of common/print_line, with the tab rule judged where the screen shows the
 // text: a column is passed when the pen, in the box's font, is already beyond it.
 void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
@@ -127,19 +141,24 @@ void Canvas::print(const std::vector<PrintItem>& items, LineEnd end) {
     if (item.column > 0) {
       const double target = (item.column - 1) * columnWidth();
       const bool passed = penX_ > target + 0.5;
+      placeOpenLine();
       if (passed) newTextLine();
       text_.tab(item.column, passed);
+      if (passed) textLineFinished();
       penX_ = target;
     }
     if (item.text.empty()) continue;
+    placeOpenLine();
     const QString text = QString::fromStdString(item.text);
     p.drawText(QPointF(penX_, penY_ + fm.ascent()), text);
     penX_ += fm.horizontalAdvance(text);
     text_.text(item.text);
   }
   if (end == LineEnd::End) {
+    placeOpenLine();
     newTextLine();
     text_.endLine();
+    textLineFinished();
   }
   publishText();
   update();
@@ -291,17 +310,37 @@ std::vector<std::string> Canvas::textLines() const {
 // the box while it holds something to read (a box the program made reachable for another reason,
 // a clickable picture, stays so).
 void Canvas::publishText() {
+  const std::vector<std::string> lines = textLines();
   QString now;
-  for (const std::string& line : textLines()) {
-    QString l = QString::fromStdString(line);
+  std::vector<int> tops;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    QString l = QString::fromStdString(lines[i]);
     while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
-    if (!now.isEmpty() || !l.isEmpty()) now += (now.isEmpty() ? QString() : QStringLiteral("\n")) + l;
+    if (now.isEmpty() && l.isEmpty()) continue;
+    now += (now.isEmpty() ? QString() : QStringLiteral("\n")) + l;
+    tops.push_back(static_cast<int>(std::lround(i < lineTops_.size() ? lineTops_[i] : openTop_)));
   }
   while (now.endsWith('\n')) now.chop(1);
+  tops.resize(now.isEmpty() ? 0 : static_cast<size_t>(now.count('\n')) + 1);
+  readableTops_ = std::move(tops);
   if (now == readable_) return;
   const QString before = readable_;
   readable_ = now;
-  caret_ = 0;
+
+  // Only what changed is told, so a reader does not read the whole box again: the text both share
+  // at their start (all of it, when a line is printed below the others) and at their end stays.
+  const qsizetype shorter = std::min(before.size(), now.size());
+  qsizetype head = 0;
+  while (head < shorter && before[head] == now[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+  const QString removed = before.mid(head, before.size() - head - tail);
+  const QString inserted = now.mid(head, now.size() - head - tail);
+  // The caret stays on the line a reader is reading while the text before it is unchanged; a box
+  // cleared or written anew starts it again at the top.
+  const int caretBefore = caret_;
+  if (caret_ > head) caret_ = 0;
+
   const bool holdsText = !now.trimmed().isEmpty();
   if (holdsText && focusPolicy() == Qt::NoFocus) {
     setFocusPolicy(Qt::TabFocus);
@@ -311,8 +350,24 @@ void Canvas::publishText() {
     tabbedForText_ = false;
   }
   if (QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent changed(this, 0, before, now);
-    QAccessible::updateAccessibility(&changed);
+    const int at = static_cast<int>(head);
+    if (removed.isEmpty()) {
+      QAccessibleTextInsertEvent change(this, at, inserted);
+      change.setCursorPosition(caret_);
+      QAccessible::updateAccessibility(&change);
+    } else if (inserted.isEmpty()) {
+      QAccessibleTextRemoveEvent change(this, at, removed);
+      change.setCursorPosition(caret_);
+      QAccessible::updateAccessibility(&change);
+    } else {
+      QAccessibleTextUpdateEvent change(this, at, removed, inserted);
+      change.setCursorPosition(caret_);
+      QAccessible::updateAccessibility(&change);
+    }
+    if (caret_ != caretBefore) {
+      QAccessibleTextCursorEvent moved(this, caret_);
+      QAccessible::updateAccessibility(&moved);
+    }
   }
 }
 
@@ -373,8 +428,14 @@ void Canvas::focusInEvent(QFocusEvent* event) {
   update();
 }
 
+// A box emptied while it had the focus stays reachable until the focus leaves it (the reader is in
+// it), and then is no Tab stop until it holds text again.
 void Canvas::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
+  if (tabbedForText_ && readable_.trimmed().isEmpty()) {
+    setFocusPolicy(Qt::NoFocus);
+    tabbedForText_ = false;
+  }
   update();
 }
 

@@ -85,8 +85,11 @@ class Canvas : public QFrame {
   // The same lines as one text, joined by line breaks, without the blanks that end a line: what a
   // screen reader reads. Kept current as the box is printed into or cleared.
   const QString& readableText() const { return readable_; }
+  // Where each line of readableText() stands in the box: the pixel top of its text within the
+  // drawing, as printed (blank lines skipped above it and a print position set lower count).
+  const std::vector<int>& readableLineTops() const { return readableTops_; }
   // Where a reader's caret stands in readableText(): the arrow keys move it while the box has the
-  // focus, and a new text puts it back at the start.
+  // focus; a line printed below leaves it where it is, and a new text puts it back at the start.
   int caretPosition() const { return caret_; }
   void setCaretPosition(int position);
   const QImage& image() const;
@@ -116,6 +119,8 @@ class Canvas : public QFrame {
   QPainter& painter();
   void finishPainting() const;
   void newTextLine();
+  void placeOpenLine();
+  void textLineFinished();
   void publishText();
   int columnWidth() const;
 
@@ -129,7 +134,10 @@ class Canvas : public QFrame {
   double left_ = 0, top_ = 0, scaleX_ = 1.0 / 15, scaleY_ = 1.0 / 15;  // pixels per unit
   double penX_ = 0, penY_ = 0;  // print position in pixels
   TextLines text_{PastColumn::NextLine};  // what was printed, as lines of characters
+  std::vector<double> lineTops_;          // the pixel top of each finished line of text_
+  double openTop_ = 0;                    // and of its open line
   QString readable_;                      // the same, as a reader is offered it
+  std::vector<int> readableTops_;         // the pixel top of each line of readable_
   int caret_ = 0;
   bool tabbedForText_ = false;  // Tab reaches the box because it holds text
 };

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -62,28 +63,62 @@ TEST_F(AssistiveTest, AFrameIsHeardByItsOwnCaptionInsideAnother) {
   EXPECT_EQ(unnamedReason(*heard("Frame2")).toStdString(), "");
 }
 
-// What a screen reader was told since the handler was installed: each event's type and object.
+// What a screen reader was told since the handler was installed: each event's type and object,
+// the reading it was told of, and for a text's change or caret where and what.
+struct Told {
+  QAccessible::Event type;
+  QObject* object;
+  QAccessible::Id reading;
+  int position;  // where the text changed, or where the caret went; -1 for other events
+  QString removed, inserted;
+};
+
 class ToldEvents {
  public:
   ToldEvents() {
     told().clear();
     previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      told().push_back({event->type(), event->object()});
+      QAccessibleInterface* reading = event->accessibleInterface();
+      Told e{event->type(), event->object(), reading ? QAccessible::uniqueId(reading) : 0, -1, {}, {}};
+      if (event->type() == QAccessible::TextInserted) {
+        const auto* c = static_cast<QAccessibleTextInsertEvent*>(event);
+        e.position = c->changePosition();
+        e.inserted = c->textInserted();
+      } else if (event->type() == QAccessible::TextRemoved) {
+        const auto* c = static_cast<QAccessibleTextRemoveEvent*>(event);
+        e.position = c->changePosition();
+        e.removed = c->textRemoved();
+      } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* c = static_cast<QAccessibleTextUpdateEvent*>(event);
+        e.position = c->changePosition();
+        e.removed = c->textRemoved();
+        e.inserted = c->textInserted();
+      } else if (event->type() == QAccessible::TextCaretMoved) {
+        e.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+      }
+      told().push_back(e);
     });
   }
   ~ToldEvents() { QAccessible::installUpdateHandler(previous_); }
   ToldEvents(const ToldEvents&) = delete;
   ToldEvents& operator=(const ToldEvents&) = delete;
   int count(QAccessible::Event type, const QObject* object) const {
-    return static_cast<int>(std::count_if(told().begin(), told().end(), [&](const auto& e) {
-      return e.first == type && e.second == object;
+    return static_cast<int>(std::count_if(told().begin(), told().end(), [&](const Told& e) {
+      return e.type == type && e.object == object;
     }));
+  }
+  // The events of these types told of the object, in order.
+  std::vector<Told> of(const QObject* object, std::initializer_list<QAccessible::Event> types) const {
+    std::vector<Told> out;
+    for (const Told& e : told())
+      if (e.object == object && std::find(types.begin(), types.end(), e.type) != types.end()) out.push_back(e);
+    return out;
   }
   void clear() { told().clear(); }
 
  private:
-  static std::vector<std::pair<QAccessible::Event, QObject*>>& told() {
-    static std::vector<std::pair<QAccessible::Event, QObject*>> events;
+  static std::vector<Told>& told() {
+    static std::vector<Told> events;
     return events;
   }
   QAccessible::UpdateHandler previous_ = nullptr;
@@ -114,7 +149,7 @@ TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
   QAccessibleTextInterface* text = reading->textInterface();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "day      balance\n1        -2.5");
-  EXPECT_EQ(told.count(QAccessible::TextUpdated, table), 2) << "each print is told";
+  EXPECT_EQ(told.count(QAccessible::TextInserted, table), 2) << "each print is told";
   EXPECT_EQ(table->focusPolicy(), Qt::TabFocus);
 
   // Down reads the next line, at the caret.
@@ -133,7 +168,110 @@ TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
   told.clear();
   table->cls();
   EXPECT_EQ(text->characterCount(), 0);
-  EXPECT_EQ(told.count(QAccessible::TextUpdated, table), 1) << "clearing is told too";
+  EXPECT_EQ(told.count(QAccessible::TextRemoved, table), 1) << "clearing is told too";
+}
+
+// A print into a box tells a reader only what it changed, so the reader does not read the whole
+// box again; the caret a reader reads at stays on its line while the text before it stays.
+struct BoxChange {
+  const char* what;
+  std::function<void(Canvas*)> change;
+  QAccessible::Event told;
+  int position;
+  QString removed, inserted;
+  int caret;  // where the reader's caret stands afterwards
+};
+
+TEST_F(AssistiveTest, APrintIsToldAsWhatItChanged) {
+  const BoxChange cases[] = {
+      {"theOpenLineGoesOn", [](Canvas* c) { c->print({"gamma"}); }, QAccessible::TextInserted, 10, "",
+       "     gamma", 6},
+      {"aLineBelow",
+       [](Canvas* c) {
+         c->endLine();
+         c->print({"gamma"});
+       },
+       QAccessible::TextInserted, 10, "", "\ngamma", 6},
+      {"cleared", [](Canvas* c) { c->cls(); }, QAccessible::TextRemoved, 0, "alpha\nbeta", "", 0},
+  };
+  form->show();
+  for (const BoxChange& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas* box = form->addCanvas("Picture1", "results table", {0, 0, 300, 100});
+    box->print({"alpha"});
+    box->print({"beta", tab(10)}, LineEnd::Continue);
+    ASSERT_EQ(box->readableText().toStdString(), "alpha\nbeta");
+    box->setCaretPosition(6);  // a reader reads the second line
+    ToldEvents told;
+    c.change(box);
+    const std::vector<Told> changes =
+        told.of(box, {QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].type, c.told);
+    EXPECT_EQ(changes[0].position, c.position);
+    EXPECT_EQ(changes[0].removed.toStdString(), c.removed.toStdString());
+    EXPECT_EQ(changes[0].inserted.toStdString(), c.inserted.toStdString());
+    EXPECT_EQ(textOf(box)->cursorPosition(), c.caret);
+    const std::vector<Told> moves = told.of(box, {QAccessible::TextCaretMoved});
+    if (c.caret == 6) {
+      EXPECT_TRUE(moves.empty());
+    } else {
+      ASSERT_EQ(moves.size(), 1u) << "a caret a print moves is told";
+      EXPECT_EQ(moves[0].position, c.caret);
+    }
+    delete box;
+  }
+}
+
+// A reader finds each character of a box where it was printed: under the blank lines printed
+// above it, and on a line printed at a position set lower down; and the point where it finds a
+// character leads back to that character (a braille display's routing keys, a magnifier).
+TEST_F(AssistiveTest, ABoxsCharactersStandWhereTheyWerePrinted) {
+  Canvas* box = form->addCanvas("Picture1", "results table", {0, 0, 300, 200});
+  form->show();
+  box->usePixels();
+  box->print({""});
+  box->print({""});
+  box->print({"alpha"});
+  box->setCurrentY(6 * QFontMetrics(box->font()).height());
+  box->print({"beta"});
+  ASSERT_EQ(box->readableText().toStdString(), "alpha\nbeta");
+  const QImage drawing = box->image();
+  QAccessibleTextInterface* text = textOf(box);
+  for (const int offset : {2, 8}) {  // the p of alpha, the t of beta
+    SCOPED_TRACE(offset);
+    const QRect at = text->characterRect(offset);
+    ASSERT_FALSE(at.isEmpty());
+    const QRect inDrawing =
+        QRect(box->mapFromGlobal(at.topLeft()) - box->contentsRect().topLeft(), at.size()).intersected(drawing.rect());
+    bool inked = false;
+    for (int y = inDrawing.top(); y <= inDrawing.bottom(); ++y)
+      for (int x = inDrawing.left(); x <= inDrawing.right(); ++x) inked |= drawing.pixelColor(x, y) != box->backColor();
+    EXPECT_TRUE(inked) << "nothing is printed where the character is said to stand";
+    EXPECT_EQ(text->offsetAtPoint(at.center()), offset);
+  }
+}
+
+// A label made to speak while its window shows: a reader holding Qt's first reading of it is told
+// that reading is gone and a new one is in its place, then hears the new text.
+TEST_F(AssistiveTest, ALabelMadeToSpeakWhileShowingIsToldItsReadingChanged) {
+  QLabel* notice = form->addLabel("savenotice", "Results saved", {0, 0, 300, 20});
+  form->show();
+  const QAccessible::Id first = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(notice));
+  ToldEvents told;
+  say(notice, "Your results could not be saved");
+  QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(notice);
+  ASSERT_EQ(reading->role(), QAccessible::Notification);
+  const QAccessible::Id second = QAccessible::uniqueId(reading);
+  ASSERT_NE(second, first);
+  std::vector<std::pair<QAccessible::Event, QAccessible::Id>> events;
+  for (const Told& e : told.of(notice, {QAccessible::ObjectDestroyed, QAccessible::ObjectCreated, QAccessible::ObjectShow}))
+    events.emplace_back(e.type, e.reading);
+  EXPECT_EQ(events, (std::vector<std::pair<QAccessible::Event, QAccessible::Id>>{
+                        {QAccessible::ObjectDestroyed, first},
+                        {QAccessible::ObjectCreated, second},
+                        {QAccessible::ObjectShow, second}}));
+  EXPECT_EQ(reading->text(QAccessible::Name).toStdString(), "Your results could not be saved");
 }
 
 TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
@@ -343,6 +481,57 @@ TEST_F(AssistiveTest, ThePromptIsHeardByItsQuestion) {
   const std::vector<QString> names = namesOf(objects);
   for (const char* name : {"Please enter your name to identify your printout", "OK", "Cancel", "OK or Cancel"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// The prompt's field offers its default whole: its text, its selection (the prompt selects it, so
+// that typing replaces it) and its text's attributes over all of it, by which a reader reads it;
+// and it stays the editable, focused field Qt's own reading offers.
+TEST_F(AssistiveTest, APromptsFieldOffersItsWholeDefault) {
+  struct Offered {
+    QString text, typed;
+    std::vector<int> ranges;  // the attribute range at the first character and at the last
+    int selectionStart = -1, selectionEnd = -1, selections = 0;
+    bool editable = false, focused = false, insertionTold = false;
+  };
+  for (const char* given : {"14", "250"}) {
+    SCOPED_TRACE(given);
+    Offered offered;
+    QTimer::singleShot(0, [&offered] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->activateWindow();
+      (void)QTest::qWaitForWindowActive(dialog);
+      auto* field = dialog->findChild<QLineEdit*>("promptText");
+      QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(field);
+      QAccessibleTextInterface* text = reading->textInterface();
+      offered.text = text->text(0, text->characterCount());
+      for (const int at : {0, text->characterCount() - 1}) {
+        int start = -1, end = -1;
+        text->attributes(at, &start, &end);
+        offered.ranges.insert(offered.ranges.end(), {start, end});
+      }
+      offered.selections = text->selectionCount();
+      text->selection(0, &offered.selectionStart, &offered.selectionEnd);
+      offered.editable = reading->state().editable;
+      offered.focused = reading->state().focused;
+      ToldEvents told;
+      QTest::keyClicks(field, "7");
+      offered.typed = text->text(0, text->characterCount());
+      offered.insertionTold = told.count(QAccessible::TextInserted, field) > 0;
+      dialog->reject();
+    });
+    DialogPrompt().ask({"Enter the maximum value of pH", "Enzyme", given, 0, 0});
+    const int length = static_cast<int>(std::strlen(given));
+    EXPECT_EQ(offered.text.toStdString(), given);
+    EXPECT_EQ(offered.ranges, (std::vector<int>{0, length, 0, length}));
+    EXPECT_EQ(offered.selections, 1);
+    EXPECT_EQ(offered.selectionStart, 0);
+    EXPECT_EQ(offered.selectionEnd, length);
+    EXPECT_TRUE(offered.editable);
+    EXPECT_TRUE(offered.focused);
+    EXPECT_EQ(offered.typed.toStdString(), "7") << "typing replaces the default";
+    EXPECT_TRUE(offered.insertionTold);
+  }
 }
 
 // A notice is heard by its text, its icon and its button, nothing in it without a name.

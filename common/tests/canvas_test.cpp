@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 
 #include "canvas.h"
 #include "program_fixture.h"
@@ -88,4 +90,29 @@ TEST(Canvas, ReplaysADrawingPlan) {
   EXPECT_EQ(image.pixelColor(40, 80), QColor(0, 0, 255));  // the box's outline...
   EXPECT_EQ(image.pixelColor(50, 80), QColor(255, 255, 255));  // ...and not its inside
   EXPECT_EQ(image.pixelColor(50, 97), QColor(255, 255, 255));  // the last line is one pixel wide again
+}
+
+// A box emptied while the focus is in it stays reachable while the reader is there, and is no Tab
+// stop once the focus leaves it; a box the program made a Tab stop itself (a clickable picture)
+// stays one.
+TEST(Canvas, AnEmptiedBoxIsNoTabStopOnceTheFocusLeavesIt) {
+  for (const bool programsOwn : {false, true}) {
+    SCOPED_TRACE(programsOwn ? "a Tab stop of the program's own" : "a box of text");
+    QWidget window;
+    auto* box = new Canvas(&window);
+    box->setGeometry(0, 0, 200, 100);
+    if (programsOwn) box->setFocusPolicy(Qt::TabFocus);
+    auto* next = new QPushButton("OK", &window);
+    next->move(0, 120);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->print({"pH 7"});
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    box->cls();
+    EXPECT_EQ(box->focusPolicy(), Qt::TabFocus) << "the reader is still in it";
+    next->setFocus();
+    ASSERT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->focusPolicy(), programsOwn ? Qt::TabFocus : Qt::NoFocus);
+  }
 }
