@@ -182,8 +182,8 @@ std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
   return order;
 }
 
-// A box whose text the student reads or types: the focus is taken there only by the student or
-// the program, never handed on to it (a text shown in one is no step of the exercise).
+// A box whose text the student reads or types: the focus is handed on to it only when a step has
+// just shown results in it (see results()), never as the next step of the exercise.
 bool typedInto(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
          w->inherits("ombrelle::Canvas") || isReadable(w);
