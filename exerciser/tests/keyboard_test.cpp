@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
@@ -255,9 +256,11 @@ struct KeyPath {
   std::vector<const char*> before;  // pressed by keyboard first, in the active window
   std::vector<std::optional<std::string>> answers;  // the first prompts' answers (nullopt: Cancel)
   std::vector<const char*> keys;  // then on the focused control: "Tab", "Backtab", "Down", "Up",
-                                  // "Space", "Return", or "wait" for two seconds of the program's time
+                                  // "Space", "Return", "wait" for two seconds of the program's time,
+                                  // or "Tab to <control>" for as many Tabs as it takes to reach it
   const char* focused;
   const char* offered = nullptr;  // a control that shows by then, when the path waits for one
+  const char* heard = nullptr;    // what a screen reader hears of the focused control then
 };
 
 void PrintTo(const KeyPath& c, std::ostream* os) { *os << c.name; }
@@ -277,9 +280,17 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
                                                           {"Up", Qt::Key_Up},           {"Space", Qt::Key_Space},
                                                           {"Return", Qt::Key_Return}};
   std::string trail;
+  const std::string tabTo = "Tab to ";
   for (const char* k : c.keys) {
     if (std::string(k) == "wait") {
       for (int i = 0; i < 20; ++i) settle(100);
+    } else if (std::string(k).rfind(tabTo, 0) == 0) {
+      const std::string target = std::string(k).substr(tabTo.size());
+      for (int i = 0; i < 100 && nameOf(focused()) != target; ++i) {
+        tab();
+        ASSERT_FALSE(HasFatalFailure());
+      }
+      ASSERT_EQ(nameOf(focused()), target) << "Tab never reaches it:" << trail;
     } else if (std::string(k) == "Tab") {
       tab();
     } else {
@@ -298,7 +309,16 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
     auto* offered = QApplication::activeWindow()->findChild<QWidget*>(c.offered);
     EXPECT_TRUE(offered && offered->isVisible()) << c.offered << " is not offered yet";
   }
+  if (c.heard) {
+    QAccessibleInterface* heard = focused() ? QAccessible::queryAccessibleInterface(focused()) : nullptr;
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), c.heard);
+  }
 }
+
+// A person's diary with eight hours of light work entered: the rest of the day is rest.
+const std::vector<const char*> kEightHoursOfLightWork = {"Option1",  "energyOK", "goactivity", "studythis",
+                                                          "Command6", "tim2",     "Option12",   "settime"};
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
@@ -321,7 +341,18 @@ INSTANTIATE_TEST_SUITE_P(
         // offers its next steps.
         KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
                 {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
-                "graph2", "another_sample"}),
+                "graph2", "another_sample"},
+        // What a form states in a label (a figure, a current value, an instruction) is reached by
+        // Tab and heard with what it states.
+        KeyPath{"Quorvel_TheDiaryReadsEachActivitysFigures", "Quorvel", kEightHoursOfLightWork, {},
+                {"Tab to Label9", "Tab", "Tab"}, "Label17", nullptr, "Light work energy 921 kcal"},
+        KeyPath{"Quorvel_TheDiaryReadsItsTotal", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Label24"}, "Label24",
+                nullptr, "Total daily energy expenditure 2,260 kcal"},
+        KeyPath{"Quorvel_TheDiaryReadsThePal", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Label28"}, "Label28",
+                nullptr, "Physical Activity Level (PAL) 1.35 x BMR"},
+        KeyPath{"Quorvel_TheFoodIntakeReadsThePal", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab to Label2"}, "Label2",
+                nullptr, "BMR = 1674 kcal : PAL 1.2 x BMR : energy requirement = 2008 kcal"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
