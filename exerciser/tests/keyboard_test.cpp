@@ -216,7 +216,7 @@ TEST_P(ButtonPressedByKeyboard, LeavesTheFocusOnTheNextStepAndReturnAgainEndsNot
 INSTANTIATE_TEST_SUITE_P(
     Steps, ButtonPressedByKeyboard,
     ::testing::Values(
-        FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Option6"},
+        FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Label11"},
         FocusCase{"Enzyme_PerformTheIncubations", "Enzyme",
                   {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "Picture4"},
         FocusCase{"Enzyme_SaveTheseResults", "Enzyme",
@@ -352,7 +352,18 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr, "Physical Activity Level (PAL) 1.35 x BMR"},
         KeyPath{"Quorvel_TheFoodIntakeReadsThePal", "Quorvel",
                 {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab to Label2"}, "Label2",
-                nullptr, "BMR = 1674 kcal : PAL 1.2 x BMR : energy requirement = 2008 kcal"}),
+                nullptr, "BMR = 1674 kcal : PAL 1.2 x BMR : energy requirement = 2008 kcal"},
+        KeyPath{"Enzyme_TheSetUpReadsTheConditions", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"}, {},
+                {"Tab to Label7"}, "Label7", nullptr, "incubation time 10 min"},
+        KeyPath{"Brennick_TheIncubationChosenIsRead", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15"}, {}, {"Tab to Label4"}, "Label4", nullptr,
+                "Incubation with malate 0 nmol ADP + rotenone + no dinitrophenol"},
+        KeyPath{"Mondrit_TheAssayAdvisesByTab", "Mondrit",
+                {"Command1", "Option1", "Command5", "Option13", "Command4", "Option23", "testthis"}, {},
+                {"Tab to Label6"}, "Label6", nullptr,
+                "The % bound for each of the samples has been plotted on the graph below; if the points are not on "
+                "the steep region of the standard curve, you should repeat the assay using a different amount of "
+                "each sample, or a different dilution of antiserum."}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
