@@ -243,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "Picture2"},
         FocusCase{"Peptide_APositionOpensItsAminoAcids", "Peptide", {"newpep", "OK", "checkseq"}, "Command1",
                   "Option1"},
+        FocusCase{"Peptide_APositionOpensItsCodeNumbers", "Peptide", {"oldpep"}, "Command1", "Option1"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
         FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Form1"}),
@@ -363,7 +364,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Tab to Label6"}, "Label6", nullptr,
                 "The % bound for each of the samples has been plotted on the graph below; if the points are not on "
                 "the steep region of the standard curve, you should repeat the assay using a different amount of "
-                "each sample, or a different dilution of antiserum."}),
+                "each sample, or a different dilution of antiserum."},
+        KeyPath{"Peptide_TheDeducedSequenceIsRead", "Peptide",
+                {"newpep", "OK", "checkseq", "Command1", "Option1", "OK"}, {}, {"Tab to Label1"}, "Label1", nullptr,
+                "your answer for amino terminal Ala"},
+        KeyPath{"Peptide_APeptideUsedBeforeSaysHowToEnterIt", "Peptide", {"oldpep"}, {}, {"Tab to Label9"}, "Label9",
+                nullptr, "Enter the code numbers for the amino acid sequence of a peptide you have worked with before"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
