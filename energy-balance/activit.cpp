@@ -3,6 +3,7 @@
 #include "diary.h"
 #include "format.h"
 #include "form.h"
+#include "keyboard_focus.h"
 #include "quorvel_printout.h"
 #include "program.h"
 #include "study_forms.h"
@@ -156,24 +157,32 @@ Activit::Activit(QuorvelState& state)
     Label[i] = addLabel(QString("Label%1").arg(k), dm::kCategories[i].caption, {36, y, 292, 28});
     Label[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ombrelle::setBackColor(Label[i], colour::white);
+    // Every row has the same buttons: a screen reader hears which activity each one is for.
+    const QString activity = categoryName(k);
     parex[i] = addButton(QString("parex%1").arg(k), "examples", {332, y, 72, 28});
+    parex[i]->setAccessibleName("examples for " + activity.toLower());
     connect(parex[i], &QPushButton::clicked, this, [this, k] { parex_Click(k); });
     timeLabel[i] = addLabel(QString("Label%1").arg(k + 7), "", {410, y, 112, 28});
     timeLabel[i]->setAlignment(Qt::AlignCenter);
     ombrelle::setBackColor(timeLabel[i], colour::white);
+    ombrelle::markReadable(timeLabel[i], activity + " time");
     if (k > 1) {
       tim[i] = addButton(timNames[i], "enter time", {528, y, 84, 28});
+      tim[i]->setAccessibleName("enter time for " + activity.toLower());
       connect(tim[i], &QPushButton::clicked, this, [this, k] { tim_Click(k); });
     }
     energyLabel[i] = addLabel(QString("Label%1").arg(k + 15), "", {618, y, 150, 28});
     energyLabel[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ombrelle::markReadable(energyLabel[i], activity + " energy");
   }
   Label25 = addLabel("Label25", " Total daily energy expenditure ", {332, 334, 280, 24});
   Label24 = addLabel("Label24", "", {618, 334, 150, 24});
   Label24->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ombrelle::markReadable(Label24, Label25->text().trimmed());
   Label27 = addLabel("Label27", " Physical Activity Level (PAL)", {332, 364, 280, 24});
   Label28 = addLabel("Label28", "", {618, 364, 150, 24});
   Label28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ombrelle::markReadable(Label28, Label27->text().trimmed());
 
   // The chart box: 1692 x 1572 twips.
   Picture1 = addCanvas("Picture1", "chart of the day's activities", {40, 410, 113, 105});

@@ -2,6 +2,7 @@
 
 #include "format.h"
 #include "form.h"
+#include "keyboard_focus.h"
 #include "person_model.h"
 #include "program.h"
 #include "quorvel_printout.h"
@@ -54,6 +55,8 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
     ombrelle::setTextColor(*l, colour::blue);
     (*l)->setAlignment(Qt::AlignCenter);
   }
+  // The BMR, the PAL and the requirement that the week's intake is measured against.
+  ombrelle::markReadable(Label2);
 
   Frame1 = addFrame("Frame1",
                     " In these studies you may vary food intake for 1 week at a time  and see the effect on body weight",

@@ -82,12 +82,15 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   Label[11] = addLabel("Label11", "", {8, 8, 601, 49}, Picture2);
   ombrelle::setTextColor(Label[11], colour::red);
   ombrelle::setBackColor(Label[11], colour::paleYellow);
+  // What the experiment varies and what the student may still change.
+  ombrelle::markReadable(Label[11]);
   QPushButton** named[6] = {nullptr, &changeph, &changetime, &changeenz, &changetemp, &changesubs};
   for (int c = kPh; c <= kSubstrate; ++c) {
     const int y = 64 + 40 * (c - 1);
     Label[c] = addLabel(QString("Label%1").arg(c), kConditionCaptions[c], {8, y, 217, 33}, Picture2);
     Label[5 + c] = addLabel(QString("Label%1").arg(5 + c), "", {232, y, 137, 33}, Picture2);
     valueLabel(c)->setAlignment(Qt::AlignCenter);
+    ombrelle::markReadable(valueLabel(c), conditionLabel(c)->text().trimmed());
     showConditionValue(c, "");
     for (QLabel* l : {conditionLabel(c), valueLabel(c)}) {
       ombrelle::setBackColor(l, colour::white);

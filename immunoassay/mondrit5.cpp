@@ -52,6 +52,8 @@ mondrit5::mondrit5(State& state)
   ombrelle::setBackColor(Label6, colour::white);
   Label6->setAutoFillBackground(true);
   Label6->hide();
+  // The advice on reading the graph: whether to repeat the assay.
+  ombrelle::markReadable(Label6);
   addRunButtons("Repeat the assay", 392);
   keyboardOrder();
 }

@@ -24,6 +24,16 @@ ombrelle::PictureBox* addColonyBox(ombrelle::Form& form, const QString& name, co
   return box;
 }
 
+// A colony of the minimal plate, heard with how it grew: its growth is what tells the student
+// which strain is worth sequencing, so the keyboard reaches it too. It is read, never chosen (only
+// the colonies of the supplemented plate are), so no key on it does anything.
+ombrelle::PictureBox* addReplicaBox(ombrelle::Form& form, const QString& name, int k, ColonyPicture picture) {
+  const QString spoken = QString("colony %1 on minimal medium: %2").arg(k).arg(colonyDescription(picture));
+  ombrelle::PictureBox* box = addColonyBox(form, name, spoken, picture);
+  box->setFocusPolicy(Qt::TabFocus);
+  return box;
+}
+
 QLabel* addPlateLabel(ombrelle::Form& form, const char* name, const char* caption, QRect at) {
   QLabel* label = form.addLabel(name, caption, at);
   ombrelle::setBackColor(label, ombrelle::colour::lightYellow);
@@ -57,14 +67,13 @@ Form2::Form2(State& state, const Edition& edition)
 
   for (int k = 1; k <= kStrains; ++k) {
     const QString supplemented = QString("colony %1").arg(k);
-    const QString minimal = QString("colony %1 on minimal medium").arg(k);
     colony[k] = addColonyBox(*this, QString("Picture%1").arg(k), supplemented, ColonyPicture::Full);
     colony[k]->setClickable(true);
     connect(colony[k], &ombrelle::Canvas::clicked, this, [this, k] { Picture_Click(k); });
     circled[k] = addColonyBox(*this, QString("Picture%1a").arg(k), supplemented, ColonyPicture::Circled);
-    fullReplica[k] = addColonyBox(*this, QString("Picture%1").arg(k + 10), minimal, ColonyPicture::Full);
-    smallReplica[k] = addColonyBox(*this, QString("Picture%1a").arg(k + 10), minimal, ColonyPicture::Small);
-    emptyRing[k] = addColonyBox(*this, QString("Picture%1b").arg(k + 10), minimal, ColonyPicture::EmptyRing);
+    fullReplica[k] = addReplicaBox(*this, QString("Picture%1").arg(k + 10), k, ColonyPicture::Full);
+    smallReplica[k] = addReplicaBox(*this, QString("Picture%1a").arg(k + 10), k, ColonyPicture::Small);
+    emptyRing[k] = addReplicaBox(*this, QString("Picture%1b").arg(k + 10), k, ColonyPicture::EmptyRing);
   }
 
   Picture22 = addCanvas("Picture22", "instruction", {32, 464, 361, 41});

@@ -40,6 +40,8 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
   Label[10] = addLabel("Label10", "", {0, 64, 833, 25});
   ombrelle::setBackColor(Label[10], colour::lightCyan);
   Label[10]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Which strain the codons below belong to.
+  ombrelle::markReadable(Label[10]);
   for (int k = 1; k <= kCodons; ++k) {
     Label[k + 10] = addCodonLabel(*this, k + 10, (k - 1) * 104, 88);
     ombrelle::setBackColor(Label[k + 10], ombrelle::colour::red);

@@ -157,6 +157,8 @@ brennick2::brennick2(State& state)
   ombrelle::setBackColor(Label4, colour::fromBgr(0x80FFFF));
   ombrelle::setTextColor(Label4, colour::black);
   ombrelle::setBorder(Label4, true);
+  // The incubation as chosen so far, before it runs.
+  ombrelle::markReadable(Label4);
 
   savethese = addColumnButton("savethese", "Save these results to print", 496);
   morexpts = addColumnButton("morexpts", "More experiments", 536);

@@ -42,6 +42,7 @@ pept5::pept5(Module& module)
     ombrelle::setBorder(answer, true);
     answer->setAlignment(Qt::AlignCenter);
     ombrelle::showValue(answer, answerCaption(k), "");
+    ombrelle::markReadable(answer, answerCaption(k));
     Label[k] = answer;
 
     QLabel* mark = addLabel(QString("Label%1").arg(30 + k), "", {64, kMarkTop[k], 41, 25}, Frame3);

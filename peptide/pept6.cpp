@@ -23,6 +23,7 @@ pept6::pept6(Module& module)
 
   Label9 = addLabel("Label9", "", {16, 8, 745, 25});
   ombrelle::setBackColor(Label9, colour::white);
+  ombrelle::markReadable(Label9);  // how the code numbers are entered
 
   const QColor cyan(192, 255, 255);
   Frame1 = addFrame("Frame1", "Click to enter amino acids", {40, 96, 329, 457}, cyan);
@@ -73,7 +74,12 @@ void pept6::Command_Click(int k) {
   posit_ = k;
   for (int n = 1; n <= 15; ++n) Option[n]->clear();
   OK->hide();
+  // Heard as the focus goes in: which position the code number is chosen for.
+  Frame2->setAccessibleName(Frame2->title() + " for " + entry::kPositionCaptions[k - 1]);
   Frame2->show();
+  // The position's button stays, so nothing hands the focus on: the keyboard goes on to the code
+  // numbers it asks for.
+  Option[1]->setFocus();
 }
 
 void pept6::Option_Click(int k) {

@@ -72,6 +72,9 @@ TEST_F(QuorvelActivit, LoadShowsTheStoredDiaryAndKeepsTheBmrAsText) {
 // the examples and their pictures, the entry frame's columns, the messages and the chart.
 TEST_F(QuorvelActivit, EveryObjectIsNamedAtEveryStep) {
   EXPECT_TRUE(everyObjectNamed()) << "the diary";
+  // Each row's buttons are heard with the activity they are for.
+  EXPECT_EQ(heardName(form, "parex1"), "examples for rest");
+  EXPECT_EQ(heardName(form, "tim5"), "enter time for heavy work or light exercise");
   form->parex[2]->click();
   EXPECT_TRUE(everyObjectNamed()) << "the examples";
   EXPECT_EQ(form->Shape1->accessibleName().toStdString(), "colour of Moderate work");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
@@ -215,7 +216,7 @@ TEST_P(ButtonPressedByKeyboard, LeavesTheFocusOnTheNextStepAndReturnAgainEndsNot
 INSTANTIATE_TEST_SUITE_P(
     Steps, ButtonPressedByKeyboard,
     ::testing::Values(
-        FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Option6"},
+        FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Label11"},
         FocusCase{"Enzyme_PerformTheIncubations", "Enzyme",
                   {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "Picture4"},
         FocusCase{"Enzyme_SaveTheseResults", "Enzyme",
@@ -248,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "Picture2"},
         FocusCase{"Peptide_APositionOpensItsAminoAcids", "Peptide", {"newpep", "OK", "checkseq"}, "Command1",
                   "Option1"},
+        FocusCase{"Peptide_APositionOpensItsCodeNumbers", "Peptide", {"oldpep"}, "Command1", "Option1"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
         FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Form1"}),
@@ -261,9 +263,11 @@ struct KeyPath {
   std::vector<const char*> before;  // pressed by keyboard first, in the active window
   std::vector<std::optional<std::string>> answers;  // the first prompts' answers (nullopt: Cancel)
   std::vector<const char*> keys;  // then on the focused control: "Tab", "Backtab", "Down", "Up",
-                                  // "Space", "Return", or "wait" for two seconds of the program's time
+                                  // "Space", "Return", "wait" for two seconds of the program's time,
+                                  // or "Tab to <control>" for as many Tabs as it takes to reach it
   const char* focused;
   const char* offered = nullptr;  // a control that shows by then, when the path waits for one
+  const char* heard = nullptr;    // what a screen reader hears of the focused control then
 };
 
 void PrintTo(const KeyPath& c, std::ostream* os) { *os << c.name; }
@@ -283,9 +287,17 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
                                                           {"Up", Qt::Key_Up},           {"Space", Qt::Key_Space},
                                                           {"Return", Qt::Key_Return}};
   std::string trail;
+  const std::string tabTo = "Tab to ";
   for (const char* k : c.keys) {
     if (std::string(k) == "wait") {
       for (int i = 0; i < 20; ++i) settle(100);
+    } else if (std::string(k).rfind(tabTo, 0) == 0) {
+      const std::string target = std::string(k).substr(tabTo.size());
+      for (int i = 0; i < 100 && nameOf(focused()) != target; ++i) {
+        tab();
+        ASSERT_FALSE(HasFatalFailure());
+      }
+      ASSERT_EQ(nameOf(focused()), target) << "Tab never reaches it:" << trail;
     } else if (std::string(k) == "Tab") {
       tab();
     } else {
@@ -304,7 +316,16 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
     auto* offered = QApplication::activeWindow()->findChild<QWidget*>(c.offered);
     EXPECT_TRUE(offered && offered->isVisible()) << c.offered << " is not offered yet";
   }
+  if (c.heard) {
+    QAccessibleInterface* heard = focused() ? QAccessible::queryAccessibleInterface(focused()) : nullptr;
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), c.heard);
+  }
 }
+
+// A person's diary with eight hours of light work entered: the rest of the day is rest.
+const std::vector<const char*> kEightHoursOfLightWork = {"Option1",  "energyOK", "goactivity", "studythis",
+                                                          "Command6", "tim2",     "Option12",   "settime"};
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
@@ -327,7 +348,34 @@ INSTANTIATE_TEST_SUITE_P(
         // offers its next steps.
         KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
                 {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
-                "graph2", "another_sample"}),
+                "graph2", "another_sample"},
+        // What a form states in a label (a figure, a current value, an instruction) is reached by
+        // Tab and heard with what it states.
+        KeyPath{"Quorvel_TheDiaryReadsEachActivitysFigures", "Quorvel", kEightHoursOfLightWork, {},
+                {"Tab to Label9", "Tab", "Tab"}, "Label17", nullptr, "Light work energy 921 kcal"},
+        KeyPath{"Quorvel_TheDiaryReadsItsTotal", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Label24"}, "Label24",
+                nullptr, "Total daily energy expenditure 2,260 kcal"},
+        KeyPath{"Quorvel_TheDiaryReadsThePal", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Label28"}, "Label28",
+                nullptr, "Physical Activity Level (PAL) 1.35 x BMR"},
+        KeyPath{"Quorvel_TheFoodIntakeReadsThePal", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab to Label2"}, "Label2",
+                nullptr, "BMR = 1674 kcal : PAL 1.2 x BMR : energy requirement = 2008 kcal"},
+        KeyPath{"Enzyme_TheSetUpReadsTheConditions", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"}, {},
+                {"Tab to Label7"}, "Label7", nullptr, "incubation time 10 min"},
+        KeyPath{"Brennick_TheIncubationChosenIsRead", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15"}, {}, {"Tab to Label4"}, "Label4", nullptr,
+                "Incubation with malate 0 nmol ADP + rotenone + no dinitrophenol"},
+        KeyPath{"Mondrit_TheAssayAdvisesByTab", "Mondrit",
+                {"Command1", "Option1", "Command5", "Option13", "Command4", "Option23", "testthis"}, {},
+                {"Tab to Label6"}, "Label6", nullptr,
+                "The % bound for each of the samples has been plotted on the graph below; if the points are not on "
+                "the steep region of the standard curve, you should repeat the assay using a different amount of "
+                "each sample, or a different dilution of antiserum."},
+        KeyPath{"Peptide_TheDeducedSequenceIsRead", "Peptide",
+                {"newpep", "OK", "checkseq", "Command1", "Option1", "OK"}, {}, {"Tab to Label1"}, "Label1", nullptr,
+                "your answer for amino terminal Ala"},
+        KeyPath{"Peptide_APeptideUsedBeforeSaysHowToEnterIt", "Peptide", {"oldpep"}, {}, {"Tab to Label9"}, "Label9",
+                nullptr, "Enter the code numbers for the amino acid sequence of a peptide you have worked with before"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 #include "amino_acids.h"
@@ -34,6 +35,12 @@ std::vector<std::string> texts(const ombrelle::Canvas* box) { return box->textLi
 
 class MutateForms : public ProgramFixture {
  protected:
+  // Whether Tab stops at the control on its form, as the student moves through it.
+  static bool isTabStop(QWidget* form, QWidget* control) {
+    const std::vector<QWidget*> stops = ombrelle::tabStops(form);
+    return std::find(stops.begin(), stops.end(), control) != stops.end();
+  }
+
   void SetUp() override {
     ProgramFixture::SetUp();
     oldFolder = QDir::currentPath();
@@ -232,7 +239,7 @@ TEST_F(MutateForms, ScreeningShowsThePlateAndBlottingGrowsEachStrainByItsActivit
     EXPECT_EQ(shown(plates->smallReplica[k]), g == "small") << "strain " << k;
     EXPECT_EQ(shown(plates->fullReplica[k]), g == "full") << "strain " << k;
   }
-  EXPECT_EQ(plates->emptyRing[1]->accessibleName(), "colony 1 on minimal medium");
+  EXPECT_EQ(plates->emptyRing[1]->accessibleName(), "colony 1 on minimal medium: no growth: empty ring");
   EXPECT_EQ(plates->emptyRing[1]->accessibleDescription(), "no growth: empty ring");
   EXPECT_EQ(plates->colony[1]->accessibleName(), "colony 1");
   EXPECT_EQ(texts(plates->Picture22), (std::vector<std::string>{"Click on a colony from the plate with ",
@@ -284,6 +291,8 @@ TEST_F(MutateForms, TheChosenStrainShowsItsChangeAndItsQuizzes) {
   form3* strain = sequenceColony(plates, 2);  // His -> Asp at codon 5
   ASSERT_NE(strain, nullptr);
   EXPECT_EQ(strain->Label[10]->text(), "   The change in mutant strain 2 is shown below");
+  EXPECT_TRUE(isTabStop(strain, strain->Label[10]));
+  EXPECT_EQ(heardName(strain, "Label10"), "The change in mutant strain 2 is shown below");
   EXPECT_EQ(strain->Label[5]->text(), "CAU=His");
   EXPECT_EQ(strain->Label[15]->text(), "GAU");
   EXPECT_TRUE(shown(strain->Label[15]));
@@ -437,6 +446,30 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   EXPECT_EQ(plates->focusWidget(), plates->sequence);
   plates->sequence->click();
   EXPECT_EQ(plates->focusWidget(), plates->colony[2]);
+}
+
+// How each strain grew without the supplement is the clue to which one to sequence: Tab reaches
+// every colony of the minimal plate, heard with its number and growth, and no key on one chooses
+// it (the supplemented plate's colonies are the choices).
+TEST_F(MutateForms, TabReadsTheMinimalPlateAndNoKeyChoosesFromIt) {
+  start(mutateEdition());
+  Form2* plates = screen();
+  plates->blot->click();
+  for (int k = 1; k <= kStrains; ++k) {
+    ombrelle::PictureBox* grown = nullptr;
+    for (ombrelle::PictureBox* replica : {plates->fullReplica[k], plates->smallReplica[k], plates->emptyRing[k]})
+      if (shown(replica)) grown = replica;
+    ASSERT_NE(grown, nullptr) << "strain " << k;
+    EXPECT_TRUE(isTabStop(plates, grown)) << "strain " << k;
+  }
+  EXPECT_EQ(heardName(plates, "Picture14a"), "colony 4 on minimal medium: small colony");
+  EXPECT_EQ(heardName(plates, "Picture13"), "colony 3 on minimal medium: full colony");
+
+  plates->smallReplica[4]->setFocus(Qt::TabFocusReason);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) QTest::keyClick(plates->smallReplica[4], key);
+  EXPECT_EQ(state.colonyno, 0);
+  EXPECT_FALSE(shown(plates->sequence));
+  EXPECT_FALSE(shown(plates->circled[4]));
 }
 
 // A student who knows the answers half the time clicks anything on any open form, in any order,

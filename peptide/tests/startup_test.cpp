@@ -106,6 +106,10 @@ TEST_F(StartUp, EveryObjectIsNamedOnTheEntryOfCodeNumbers) {
   EXPECT_TRUE(everyObjectNamed()) << "nothing entered";
   EXPECT_EQ(heardName(entry, "Label1"), "code number for amino acid no1");
   press(entry->Command[1]);
+  EXPECT_EQ(heardName(entry, "Frame2"), "Choose the code number for amino acid no1") << "the position it is for";
+  press(entry->Command[3]);
+  EXPECT_EQ(heardName(entry, "Frame2"), "Choose the code number for amino acid no 3");
+  press(entry->Command[1]);
   press(entry->Option[kAsp]);
   EXPECT_TRUE(everyObjectNamed()) << "a code number chosen";
   press(entry->OK);
