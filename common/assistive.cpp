@@ -55,10 +55,44 @@ class OfferingContainer : public QAccessibleWidget {
   }
 };
 
+// A text whose attributes are one run over all of it: Qt gives a line edit's an empty range, and a
+// screen reader that reads a text run by run of attributes then hears it a character short ("1
+// selected" for a selected "14").
+class OneRunOfText : public QAccessibleTextInterface {
+ public:
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+};
+
+// The text of a box or a label that a student reads and never edits: nothing in it is selected or
+// styled.
+class ReadOnlyText : public OneRunOfText {
+ public:
+  QString text(int startOffset, int endOffset) const override {
+    const QString all = wholeText();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+    const int end = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, start, static_cast<int>(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(wholeText().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  void scrollToSubstring(int, int) override {}
+
+ protected:
+  virtual QString wholeText() const = 0;
+};
+
 // A picture box: a read-only text of the lines printed into it, whose caret the arrow keys move
 // (common/canvas), with the children a student sees. A message panel is the same text heard as a
 // notification, which a screen reader speaks as it appears.
-class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
+class BoxReading : public OfferingContainer, public ReadOnlyText {
  public:
   BoxReading(Canvas* box, QAccessible::Role role) : OfferingContainer(box, role) {}
 
@@ -89,13 +123,7 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
     }
     return OfferingContainer::text(t);
   }
-  QString text(int startOffset, int endOffset) const override {
-    const QString& all = box()->readableText();
-    const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-    const int end = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, start, static_cast<int>(all.size()));
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(box()->readableText().size()); }
+  using ReadOnlyText::text;
   int cursorPosition() const override { return box()->caretPosition(); }
   void setCursorPosition(int position) override { box()->setCaretPosition(position); }
 
@@ -136,30 +164,15 @@ class BoxReading : public OfferingContainer, public QAccessibleTextInterface {
     return offset + static_cast<int>(text.size());
   }
 
-  // Nothing in a box is selected or styled: it is read, not edited.
-  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
 
  private:
+  QString wholeText() const override { return box()->readableText(); }
   Canvas* box() const { return static_cast<Canvas*>(widget()); }
 };
 
 // A line the student types into (a prompt's field, a text box): read as Qt reads a line edit, but
-// with its text's attributes over the whole text. Qt gives them an empty range, and a screen reader
-// that reads a text run by run of attributes then hears it a character short ("1 selected" for a
-// selected "14").
-class FieldReading : public QAccessibleWidget,
-                     public QAccessibleTextInterface,
-                     public QAccessibleEditableTextInterface {
+// with its text's attributes over the whole text.
+class FieldReading : public QAccessibleWidget, public OneRunOfText, public QAccessibleEditableTextInterface {
  public:
   explicit FieldReading(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
@@ -215,11 +228,6 @@ class FieldReading : public QAccessibleWidget,
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                        int* endOffset) const override {
     return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundary, startOffset, endOffset);
-  }
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
   }
 
   int cursorPosition() const override { return field()->cursorPosition(); }
@@ -302,7 +310,7 @@ class SpokenLabel : public QAccessibleWidget {
 // A label that states a result, a current value or an instruction, which the keyboard reaches
 // (common/keyboard_focus): heard by what it states and what it says ("Total daily energy
 // expenditure 2,400 kcal"), and offered as a text, so a reader's review reads it too.
-class ReadableLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadableLabel : public QAccessibleWidget, public ReadOnlyText {
  public:
   explicit ReadableLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -320,17 +328,11 @@ class ReadableLabel : public QAccessibleWidget, public QAccessibleTextInterface 
     return s;
   }
 
-  QString text(int startOffset, int endOffset) const override {
-    const QString all = said();
-    const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-    const int end = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, start, static_cast<int>(all.size()));
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(said().size()); }
+  using ReadOnlyText::text;
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QRect characterRect(int offset) const override {
-    const QString all = said();
+    const QString all = wholeText();
     if (offset < 0 || offset >= all.size()) return {};
     const QFontMetrics fm(label()->font());
     const QRect inside = label()->contentsRect();
@@ -338,21 +340,10 @@ class ReadableLabel : public QAccessibleWidget, public QAccessibleTextInterface 
     return QRect(label()->mapToGlobal(at), QSize(std::max(fm.horizontalAdvance(all[offset]), 1), fm.height()));
   }
   int offsetAtPoint(const QPoint&) const override { return -1; }
-  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
 
  private:
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
-  QString said() const { return label()->text().simplified(); }
+  QString wholeText() const override { return label()->text().simplified(); }
 };
 
 // A shape or a line: a picture of something when the program names it, else never showing.
@@ -511,8 +502,8 @@ void announce(QWidget* window, const QString& text) {
     QPalette palette = said->palette();
     palette.setColor(QPalette::WindowText, Qt::transparent);
     said->setPalette(palette);
-    said->hide();
   }
+  // Hidden first, so that showing it again tells a reader it appeared.
   said->hide();
   say(said, text);
 }

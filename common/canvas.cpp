@@ -341,29 +341,21 @@ void Canvas::publishText() {
   const int caretBefore = caret_;
   if (caret_ > head) caret_ = 0;
 
-  const bool holdsText = !now.trimmed().isEmpty();
-  if (holdsText && focusPolicy() == Qt::NoFocus) {
+  if (!now.trimmed().isEmpty() && focusPolicy() == Qt::NoFocus) {
     setFocusPolicy(Qt::TabFocus);
     tabbedForText_ = true;
-  } else if (!holdsText && tabbedForText_ && !hasFocus()) {
-    setFocusPolicy(Qt::NoFocus);
-    tabbedForText_ = false;
+  } else if (!hasFocus()) {
+    leaveTabOrderWhenEmpty();
   }
   if (QAccessible::isActive()) {
     const int at = static_cast<int>(head);
-    if (removed.isEmpty()) {
-      QAccessibleTextInsertEvent change(this, at, inserted);
+    auto tell = [this](QAccessibleTextCursorEvent&& change) {
       change.setCursorPosition(caret_);
       QAccessible::updateAccessibility(&change);
-    } else if (inserted.isEmpty()) {
-      QAccessibleTextRemoveEvent change(this, at, removed);
-      change.setCursorPosition(caret_);
-      QAccessible::updateAccessibility(&change);
-    } else {
-      QAccessibleTextUpdateEvent change(this, at, removed, inserted);
-      change.setCursorPosition(caret_);
-      QAccessible::updateAccessibility(&change);
-    }
+    };
+    if (removed.isEmpty()) tell(QAccessibleTextInsertEvent(this, at, inserted));
+    else if (inserted.isEmpty()) tell(QAccessibleTextRemoveEvent(this, at, removed));
+    else tell(QAccessibleTextUpdateEvent(this, at, removed, inserted));
     if (caret_ != caretBefore) {
       QAccessibleTextCursorEvent moved(this, caret_);
       QAccessible::updateAccessibility(&moved);
@@ -432,11 +424,15 @@ void Canvas::focusInEvent(QFocusEvent* event) {
 // it), and then is no Tab stop until it holds text again.
 void Canvas::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
-  if (tabbedForText_ && readable_.trimmed().isEmpty()) {
-    setFocusPolicy(Qt::NoFocus);
-    tabbedForText_ = false;
-  }
+  leaveTabOrderWhenEmpty();
   update();
+}
+
+// A box that Tab reached for its text is no stop once it holds none.
+void Canvas::leaveTabOrderWhenEmpty() {
+  if (!tabbedForText_ || !readable_.trimmed().isEmpty()) return;
+  setFocusPolicy(Qt::NoFocus);
+  tabbedForText_ = false;
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {

@@ -122,6 +122,7 @@ class Canvas : public QFrame {
   void placeOpenLine();
   void textLineFinished();
   void publishText();
+  void leaveTabOrderWhenEmpty();
   int columnWidth() const;
 
   QImage image_;

@@ -1,5 +1,6 @@
 #include "keyboard_focus.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
-#include <QAccessible>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -460,31 +460,19 @@ class KeyboardFocus : public QObject {
     if (now != window) place(window);
   }
 
-  // Controls in sight first: a frame shown under a panel that covers it is no step the student
-  // sees (its controls still count when nothing else shows).
+  // What the handler showed, among the controls in sight: a frame shown under a panel that covers
+  // it is no step the student sees (the tab order leaves covered controls out).
   QWidget* pick(QWidget* window, const Window& s) {
-    for (bool sightedOnly : {true, false})
-      if (QWidget* target = pick(window, s, sightedOnly)) return target;
-    return nullptr;
-  }
-
-  static bool inSight(QWidget* w, QWidget* window) {
-    QWidget* hit = window->childAt(w->mapTo(window, w->rect().center()));
-    return hit == w || (hit && w->isAncestorOf(hit));
-  }
-
-  QWidget* pick(QWidget* window, const Window& s, bool sightedOnly) {
     auto appeared = [&](QWidget* w) {
       for (QWidget* a = w; a && a != window; a = a->parentWidget())
         if (std::find(s.appeared.begin(), s.appeared.end(), a) != s.appeared.end()) return true;
       return false;
     };
-    auto usable = [&](QWidget* w) { return w && (!sightedOnly || inSight(w, window)); };
     // The first group of options that appeared (its chosen option, else its first), else the
     // first button, else any other control that is clicked.
     QWidget *firstButton = nullptr, *firstOther = nullptr;
     for (QWidget* w : tabOrder(window)) {
-      if (!appeared(w) || !usable(w)) continue;
+      if (!appeared(w)) continue;
       if (isOption(w)) return w;
       if (qobject_cast<QAbstractButton*>(w)) {
         if (!firstButton) firstButton = w;
@@ -496,11 +484,10 @@ class KeyboardFocus : public QObject {
     if (firstOther) return firstOther;
     // Nothing appeared: where the form's exercise begins when that shows, else the next control
     // after the one that went, as Tab would go, but past the endings.
-    if (QWidget* first = resolve(s.firstFocus, window); usable(first)) return first;
+    if (QWidget* first = resolve(s.firstFocus, window); first && !covered(first, window)) return first;
     QWidget* lost = s.lostFrom;
-    for (QWidget* w : tabOrder(window, lost && lost->window() == window ? lost : nullptr))
-      if (usable(w)) return w;
-    return nullptr;
+    const std::vector<QWidget*> next = tabOrder(window, lost && lost->window() == window ? lost : nullptr);
+    return next.empty() ? nullptr : next.front();
   }
 
   void windowShown(QWidget* window) {

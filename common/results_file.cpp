@@ -124,10 +124,7 @@ bool ResultsFile::openIn(const std::string& folder) {
 }
 
 bool ResultsFile::open() {
-  release();
-  path_.clear();
-  savedLines_ = 0;
-  written_.clear();
+  reset();
   for (const std::string& folder : candidateFolders())
     if (openIn(folder)) return true;
   return false;

@@ -554,7 +554,7 @@ TEST_F(AssistiveTest, ANoticeHasOneFocusedObject) {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
     dialog->activateWindow();
-    QTest::qWaitForWindowActive(dialog);
+    (void)QTest::qWaitForWindowActive(dialog);  // offscreen windows may never report active
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
       QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(w);
       if (reading && reading->state().focused) focused << reading->text(QAccessible::Name);
