@@ -119,6 +119,7 @@ void sortReading(std::vector<Place>& places) {
 }
 
 // An option's group as the keyboard enters it: its chosen option, else its first on the screen.
+// Options a panel covers are passed by: the student cannot see them.
 QWidget* groupEntry(QRadioButton* option, QWidget* window) {
   QList<QAbstractButton*> members;
   if (QButtonGroup* group = option->group()) members = group->buttons();
@@ -127,7 +128,7 @@ QWidget* groupEntry(QRadioButton* option, QWidget* window) {
       if (r->autoExclusive()) members.append(r);
   std::vector<Place> shown;
   for (QAbstractButton* m : members) {
-    if (!showing(m, window)) continue;
+    if (!showing(m, window) || covered(m, window)) continue;
     if (m->isChecked()) return m;
     shown.push_back({QRect(m->mapTo(window, QPoint(0, 0)), m->size()), {m}});
   }
@@ -303,6 +304,9 @@ class KeyboardFocus : public QObject {
     // showed it has run, the focus goes on to the results it printed there, if any.
     bool checkResults = false;
     QPointer<QWidget> placedAtShow;
+    // The form holds the focus because the step showed nothing but endings: the first of them,
+    // where the student's first Tab goes.
+    QPointer<QWidget> offered;
     // When the window was shown, and the window and control that had the focus then.
     std::uint64_t shownAt = 0;
     QPointer<QWidget> opener;
@@ -456,9 +460,29 @@ class KeyboardFocus : public QObject {
       return;
     }
     // Nothing but endings shows: the form holds the focus, so that Return presses nothing, until a
-    // control appears.
+    // control appears. Tab goes first to what the step offered, not back to the top of the form.
     if (now != window) place(window);
+    s->offered = nullptr;
+    for (QWidget* w : readingOrder(window))
+      if (std::any_of(s->appeared.begin(), s->appeared.end(), [w](const QPointer<QWidget>& a) {
+            return a && (a == w || a->isAncestorOf(w));
+          })) {
+        s->offered = w;
+        break;
+      }
   }
+
+ public:
+  // Where Tab goes from the form itself, when a step left the focus there: what it offered.
+  QWidget* offeredIn(QWidget* window) {
+    Window* s = managed(window);
+    if (!s || !s->offered || window->focusWidget() != window) return nullptr;
+    QWidget* offered = s->offered;
+    s->offered = nullptr;
+    return usable(offered, window) && tabStop(offered) && !covered(offered, window) ? offered : nullptr;
+  }
+
+ private:
 
   // What the handler showed, among the controls in sight: a frame shown under a panel that covers
   // it is no step the student sees (the tab order leaves covered controls out).
@@ -603,6 +627,11 @@ std::vector<QWidget*> tabStops(QWidget* form) { return readingOrder(form); }
 bool moveFocusInReadingOrder(QWidget* form, bool forward) {
   QWidget* focused = form->focusWidget();
   if (focused == form) focused = nullptr;
+  if (KeyboardFocus* focus = KeyboardFocus::get(); forward && !focused)
+    if (QWidget* offered = focus->offeredIn(form)) {
+      offered->setFocus(Qt::TabFocusReason);
+      return true;
+    }
   // An option is found through its group's stop; any other control by its own place, even where
   // Tab would not stop at it.
   const std::vector<QWidget*> stops = readingOrder(form, focused && !isOption(focused) ? focused : nullptr);

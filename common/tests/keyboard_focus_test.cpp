@@ -11,6 +11,7 @@
 
 #include "form.h"
 #include "program_fixture.h"
+#include "save_and_end.h"
 
 using namespace ombrelle;
 using ombrelle::testing::ProgramFixture;
@@ -194,6 +195,35 @@ TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusUntilAControlAp
   EXPECT_EQ(focusedName(), "next");
 }
 
+// END offers its two endings and nothing else: the form holds the focus, and the student's first
+// Tab goes to the first ending offered, not back to the top of the form.
+TEST_F(KeyboardFocusTest, TheFirstTabFromTheFormGoesToTheEndingsJustOffered) {
+  QPushButton *print = nullptr, *noPrint = nullptr;
+  StepForm f([&](StepForm& form) {
+    form.step->hide();
+    form.end->hide();
+    form.before->hide();
+    form.after->hide();
+    offerEndings(print, noPrint);
+  });
+  Canvas* table = f.form->addCanvas("table", "results table", {10, 200, 200, 60});
+  table->setFocusPolicy(Qt::TabFocus);
+  table->print({"12.5"});
+  table->show();
+  print = f.form->addButton("print", "Print the results and end", {500, 300, 200, 25});
+  noPrint = f.form->addButton("noPrint", "End without printing", {500, 330, 200, 25});
+  print->hide();
+  noPrint->hide();
+  f.pressStep();
+  ASSERT_EQ(QApplication::focusWidget(), f.form);
+  QTest::keyClick(f.form, Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "print");
+  QTest::keyClick(print, Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "noPrint");
+  QTest::keyClick(noPrint, Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "table") << "and on round the form as ever";
+}
+
 // While the form holds the focus, waiting for a control to appear, the student moves it to END
 // by Tab, Shift+Tab or a click: it stays there when the controls appear.
 class StudentsOwnPlace : public ProgramFixture, public ::testing::WithParamInterface<const char*> {};
@@ -296,6 +326,11 @@ TEST_F(KeyboardFocusTest, TabFollowsTheScreensReadingOrderWithTheEndingsLast) {
   form->addOption("under", "under", {10, 20, 80, 22}, covered);
   form->addButton("underToo", "under too", {10, 50, 80, 22}, covered);
   form->addCanvas("cover", "set-up", {490, 290, 250, 150});
+  // A message panel over part of a group: Tab enters the group at an option the student can see.
+  QGroupBox* half = form->addFrame("half", "inhibitor", {10, 450, 250, 100}, colour::lightYellow);
+  form->addOption("halfUnder", "no inhibitor", {10, 20, 80, 22}, half);
+  form->addOption("halfShown", "inhibitor B", {10, 60, 80, 22}, half);
+  form->addCanvas("message", "message", {0, 440, 200, 50});
   // A label that states a figure is a stop while it says something.
   markReadable(form->addLabel("total", "2,400 kcal", {300, 300, 100, 20}), "total");
   markReadable(form->addLabel("silent", "", {300, 330, 100, 20}), "nothing yet");
@@ -303,7 +338,7 @@ TEST_F(KeyboardFocusTest, TabFollowsTheScreensReadingOrderWithTheEndingsLast) {
   QApplication::setActiveWindow(form);
   settle();
 
-  const std::vector<std::string> expected{"left", "right", "x", "inFrame", "beside", "box", "total", "below", "end"};
+  const std::vector<std::string> expected{"left", "right", "x", "inFrame", "beside", "box", "total", "below", "halfShown", "end"};
   std::vector<std::string> stops;
   for (QWidget* w : tabStops(form)) stops.push_back(w->objectName().toStdString());
   EXPECT_EQ(stops, expected);

@@ -134,14 +134,29 @@ class KeyboardRun : public ::testing::Test {
     settle();
   }
 
+  // Whether a panel or frame that does not hold the control lies over its middle (a message shown
+  // over part of a group of options).
+  static bool underAPanel(const QWidget* control) {
+    QWidget* window = control->window();
+    const QPoint middle = control->mapTo(window, control->rect().center());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->isAncestorOf(control) || control->isAncestorOf(w)) continue;
+      if ((w->inherits("ombrelle::Canvas") || w->inherits("QGroupBox")) &&
+          QRect(w->mapTo(window, QPoint(0, 0)), w->size()).contains(middle))
+        return true;
+    }
+    return false;
+  }
+
   // Tab on the focused control. Into a group of options it enters at the chosen one, whoever
-  // chose it, never at the one that had the focus last.
+  // chose it, never at the one that had the focus last; where a panel covers the chosen one, at
+  // one the student can see.
   void tab() {
     key(Qt::Key_Tab);
     auto* option = qobject_cast<QRadioButton*>(focused());
     if (!option || !option->group()) return;
     QAbstractButton* chosen = option->group()->checkedButton();
-    if (chosen && chosen->isVisible() && chosen->isEnabled()) {
+    if (chosen && chosen->isVisible() && chosen->isEnabled() && !underAPanel(chosen)) {
       EXPECT_EQ(option, chosen) << "Tab entered the group at " << describe(option) << ", not at the chosen "
                                 << describe(chosen);
     }
