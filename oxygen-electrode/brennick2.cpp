@@ -334,8 +334,10 @@ void brennick2::endOfRun() {
   savethese->show();
   morexpts->show();
   Command2->show();
-  // The keyboard goes on from the buttons the run offers, not from a text on the canvas.
-  savethese->setFocus();
+  // The keyboard goes to the trace the run drew, heard with where the mitochondria went in: the
+  // run's end is heard, and Return pressed again saves nothing. A place the student tabbed to
+  // during the run stays theirs.
+  if (!focusWidget() || focusWidget() == this) Text1->setFocus();
 }
 
 void brennick2::closeBox() {

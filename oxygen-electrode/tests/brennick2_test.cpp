@@ -329,6 +329,13 @@ TEST_F(BrennickForm, KeyboardAloneSetsUpAndStartsARun) {
   key(Qt::Key_Return);
   EXPECT_TRUE(form->running());
   EXPECT_EQ(form->Text2->text().toStdString(), "ADP + no inhibitor + no dinitrophenol");
+  // The run over, the keyboard is on the trace it drew: Return again saves nothing.
+  clock->advance(kRunMs);
+  QApplication::processEvents();
+  ASSERT_EQ(focused(), "Text1");
+  key(Qt::Key_Return);
+  EXPECT_TRUE(shown(form->savethese));
+  EXPECT_TRUE(results().empty());
 }
 
 }  // namespace
