@@ -102,6 +102,7 @@ exercise::exercise(QuorvelState& state)
   diary = addButton("diary", "Energy diary", {792, 312, 225, 25});
   diet = addButton("diet", "Vary food intake", {792, 344, 225, 25});
   another = addButton("another", "Another speed", {792, 440, 225, 25});
+  ombrelle::markDiscarding({another});  // it clears the table of this speed
   printit = addButton("printit", "Save these results  to print", {792, 600, 225, 25});
   savenotice = addLabel("savenotice", "", {792, 536, 225, 60});
   ombrelle::setTextColor(savenotice, colour::red);

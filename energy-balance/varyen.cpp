@@ -93,6 +93,7 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
   treadmill = addButton("treadmill", "Exercise on a treadmill", {784, 376, 233, 25});
   anotherweek = addButton("anotherweek", "Another week", {784, 440, 233, 25});
   newexpt = addButton("newexpt", "Another experiment", {784, 472, 233, 25});
+  ombrelle::markDiscarding({newexpt});  // it clears the weeks so far
   printit = addButton("printit", "Save these results  to print", {784, 600, 233, 25});
   savenotice = addLabel("savenotice", "", {784, 536, 233, 60});
   ombrelle::setTextColor(savenotice, colour::red);

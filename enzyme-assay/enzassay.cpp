@@ -150,6 +150,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   for (Canvas* c : {Picture4, resbox, res2, res3, res4, res5, graph}) c->hide();
 
   morexpts = addColumnButton("morexpts", "perform more experiments", 232);
+  ombrelle::markDiscarding({morexpts});  // it clears the tables and the graph
   savethese = addColumnButton("savethese", "save these results to print", 264);
   morexpts->hide();
   savethese->hide();

@@ -139,6 +139,7 @@ void ExperimentForm::addRunButtons(const QString& anotherCaption, int anotherTop
   if (anotherTop < kSaveTop) makeAnother();
   savethese = addButton("savethese", "Save these results to print", {712, kSaveTop, 297, 33});
   if (!another) makeAnother();
+  ombrelle::markDiscarding({another});  // it clears the run's results
   another->hide();
   savethese->hide();
   connect(another, &QPushButton::clicked, this, &ExperimentForm::another_Click);
@@ -167,11 +168,9 @@ void ExperimentForm::withdrawRunButtons(QWidget* first) {
 }
 
 void ExperimentForm::save(const std::vector<std::string>& lines) {
-  const bool hadFocus = savethese->hasFocus();
   if (!ombrelle::saveResults(savethese, lines, [this](const std::string& m) { saveMessage->showMessage(m, 1); }))
     return;
   saveMessage->hide();
-  if (hadFocus) another->setFocus();
 }
 
 void ExperimentForm::clearAndHide(std::initializer_list<ombrelle::Canvas*> boxes) {

@@ -162,6 +162,7 @@ brennick2::brennick2(State& state)
 
   savethese = addColumnButton("savethese", "Save these results to print", 496);
   morexpts = addColumnButton("morexpts", "More experiments", 536);
+  ombrelle::markDiscarding({morexpts});  // it wipes the trace
   Command2 = addColumnButton("Command2", "end", 568);
   yesprint = addColumnButton("yesprint", "print the results and end", 600);
   noprint = addColumnButton("noprint", "end without printing the results", 632);

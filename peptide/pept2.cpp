@@ -33,6 +33,7 @@ pept2::pept2(Module& module)
   performhplc->hide();
   connect(performhplc, &QPushButton::clicked, this, &pept2::performhplc_Click);
   another_sample = addButton("another_sample", "hplc of another sample", {736, 264, 273, 33});
+  ombrelle::markDiscarding({another_sample});  // it clears the chromatograms
   connect(another_sample, &QPushButton::clicked, this, &pept2::another_sample_Click);
 
   Frame1 = addFrame("Frame1", "You may perform the hplc on one of the following samples", {8, 184, 689, 105},

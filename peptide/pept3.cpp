@@ -46,6 +46,7 @@ pept3::pept3(Module& module)
   another_enz = addButton("another_enz", "another enzyme", {736, 256, 273, 33});
   connect(another_enz, &QPushButton::clicked, this, &pept3::another_enz_Click);
   for (QPushButton* b : {performelectr, another_pH, another_enz}) b->hide();
+  ombrelle::markDiscarding({another_pH, another_enz});  // each clears the electrophoresis
 
   graph1 = addCanvas("graph1", "electrophoresis", {8, 432, 720, 290});
   graph1->setBackColor(colour::paleYellow);

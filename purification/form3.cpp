@@ -39,6 +39,7 @@ Form3::Form3(State& state, Navigation& navigation)
   usethis->hide();
   connect(usethis, &QPushButton::clicked, this, &Form3::usethis_Click);
   another = addButton("another", "Try another pH", {24, 136, 241, 30}, Picture1);
+  ombrelle::markDiscarding({another});  // it takes the figures for this pH away
   another->hide();
   connect(another, &QPushButton::clicked, this, &Form3::another_Click);
 

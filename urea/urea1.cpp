@@ -115,6 +115,7 @@ Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"La
   incubate = addColumnButton("incubate", "Perform the experiment", 232);
   printthese = addColumnButton("printthese", "Save these results to print", 264);
   morexpts = addColumnButton("morexpts", "More experiments", 296);
+  ombrelle::markDiscarding({morexpts});  // it clears the results and the graphs
   quitbutton = addColumnButton("quitbutton", "END ", 344);
   yesprint = addColumnButton("yesprint", "Print the results and end", 376);
   noprint = addColumnButton("noprint", "End without printing", 408);

@@ -234,10 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Label11"},
         FocusCase{"Enzyme_PerformTheIncubations", "Enzyme",
                   {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "Picture4"},
+        // A save shows nothing new, and the button beside it would clear the results: the form
+        // holds the focus.
         FocusCase{"Enzyme_SaveTheseResults", "Enzyme",
-                  {"Option1", "Command2", "Option1", "rangeOK", "Option6", "incubate"}, "savethese", "morexpts"},
+                  {"Option1", "Command2", "Option1", "rangeOK", "Option6", "incubate"}, "savethese", "enzassay"},
         FocusCase{"Urea_VaryAmmonium", "Urea", {}, "arginine", "Picture3"},
         FocusCase{"Urea_PerformTheExperiment", "Urea", {"arginine"}, "incubate", "Picture2"},
+        FocusCase{"Urea_SaveTheseResults", "Urea", {"arginine", "incubate"}, "printthese", "urea1"},
         FocusCase{"Quorvel_StudyThisPerson", "Quorvel", {"Option1", "energyOK", "goactivity"}, "studythis",
                   "bmrbox"},
         FocusCase{"Quorvel_CloseTheCalculator", "Quorvel",

@@ -421,7 +421,11 @@ TEST_F(Mondrit, ScreeningByKeyboardAlone) {
   ASSERT_EQ(QApplication::focusWidget(), f->savethese);
   key(Qt::Key_Return);
   EXPECT_EQ(saved().size(), 20u);
-  EXPECT_EQ(QApplication::focusWidget(), f->another);
+  // The save shows nothing new, and the button beside it would clear the run: the form holds the
+  // focus, a second Return clears nothing, and Tab reads the results again.
+  EXPECT_EQ(QApplication::focusWidget(), f);
+  key(Qt::Key_Return);
+  EXPECT_FALSE(f->graph1->isHidden());
   key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), f->specificity);
+  EXPECT_EQ(QApplication::focusWidget(), f->Picture2);
 }
