@@ -59,15 +59,15 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
   quiz->expected = [this] { return state_.mutaa; };
   quiz->named = [this] { aminoAcidNamed(); };
   quiz->verdict = [this] { return mutantVerdict(state_.colonyno, state_.charge); };
-  quiz->chargeAnswered = [this] {
-    mutate->show();
-    mutate->setFocus();
-  };
+  quiz->chargeAnswered = [this] { mutate->show(); };
   Picture10->raise();
 
   identify = addButton("identify", "identify the changed amino acid", kUpperButton);
   connect(identify, &QPushButton::clicked, this, &form3::identify_Click);
   mutate = addButton("mutate", "select another mutant strain", kLowerButton);
+  // Going back to the plates closes this strain's form: that button never takes the focus by
+  // itself, so that a second Return after the verdict keeps the verdict on show.
+  ombrelle::markDiscarding({mutate});
   mutate->hide();
   connect(mutate, &QPushButton::clicked, this, &form3::mutate_Click);
   end = addButton("end", "End", kEndButton);

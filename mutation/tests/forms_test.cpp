@@ -446,6 +446,22 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   EXPECT_EQ(plates->focusWidget(), plates->sequence);
   plates->sequence->click();
   EXPECT_EQ(plates->focusWidget(), plates->colony[2]);
+
+  // The strain's verdict stays on show: Return pressed again after it does not close the form.
+  form3* strain = plates->strainForm();
+  strain->identify->click();
+  choose(strain->quiz, state.mutaa);
+  strain->quiz->OK->click();
+  chooseCharge(strain->quiz, state.charge);
+  QApplication::setActiveWindow(strain);
+  strain->quiz->chargeOK->setFocus();
+  QTest::keyClick(strain->quiz->chargeOK, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_TRUE(shown(strain->mutate));
+  EXPECT_NE(QApplication::focusWidget(), strain->mutate);
+  if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(shown(strain)) << "the strain's form is still open";
 }
 
 // How each strain grew without the supplement is the clue to which one to sequence: Tab reaches
