@@ -67,7 +67,8 @@ QWidget* firstFocusOf(QWidget* form);
 // would enter at the option that had the focus last.
 std::vector<QWidget*> tabStops(QWidget* form);
 // Tab (forward) or Shift+Tab on the form: the focus goes to the next stop, round from the last to
-// the first. False when the form has no stop.
+// the first. Where a step left the form itself holding the focus (it showed nothing but endings),
+// Tab goes first to what that step offered. False when the form has no stop.
 bool moveFocusInReadingOrder(QWidget* form, bool forward);
 
 }  // namespace ombrelle
