@@ -335,7 +335,10 @@ class KeyboardFocus : public QObject {
   void studentActs(QWidget* window) {
     if (Window* s = managed(window)) {
       s->appeared.clear();
-      if (window->focusWidget() != window) s->pending = false;
+      if (window->focusWidget() != window) {
+        s->pending = false;
+        s->offered = nullptr;
+      }
       takeTexts();
     }
   }
@@ -525,6 +528,7 @@ class KeyboardFocus : public QObject {
     if (!s.managed) return;
     s.appeared.clear();
     s.pending = false;
+    s.offered = nullptr;
     // A newly shown form starts where its exercise begins, unless its Load handler chose; with
     // nothing but endings to offer, the form itself holds the focus.
     if (!eligible(window->focusWidget(), window)) {
