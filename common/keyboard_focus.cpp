@@ -256,6 +256,12 @@ class KeyboardFocus : public QObject {
   void manage(QWidget* window) { entry(window).managed = true; }
   void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
 
+  // What the step that left the form itself holding the focus offered, once: where Tab goes first.
+  QWidget* takeOffered(QWidget* window) {
+    Window* s = managed(window);
+    return s ? std::exchange(s->offered, nullptr).data() : nullptr;
+  }
+
   QWidget* firstFocusOf(QWidget* window) {
     auto it = windows_.find(window);
     if (it != windows_.end())
@@ -467,39 +473,27 @@ class KeyboardFocus : public QObject {
     if (now != window) place(window);
     s->offered = nullptr;
     for (QWidget* w : readingOrder(window))
-      if (std::any_of(s->appeared.begin(), s->appeared.end(), [w](const QPointer<QWidget>& a) {
-            return a && (a == w || a->isAncestorOf(w));
-          })) {
+      if (appeared(*s, w, window)) {
         s->offered = w;
         break;
       }
   }
 
- public:
-  // Where Tab goes from the form itself, when a step left the focus there: what it offered.
-  QWidget* offeredIn(QWidget* window) {
-    Window* s = managed(window);
-    if (!s || !s->offered || window->focusWidget() != window) return nullptr;
-    QWidget* offered = s->offered;
-    s->offered = nullptr;
-    return usable(offered, window) && tabStop(offered) && !covered(offered, window) ? offered : nullptr;
+  // Whether the control, or a frame that holds it, appeared in the step.
+  static bool appeared(const Window& s, QWidget* w, QWidget* window) {
+    for (QWidget* a = w; a && a != window; a = a->parentWidget())
+      if (std::find(s.appeared.begin(), s.appeared.end(), a) != s.appeared.end()) return true;
+    return false;
   }
-
- private:
 
   // What the handler showed, among the controls in sight: a frame shown under a panel that covers
   // it is no step the student sees (the tab order leaves covered controls out).
   QWidget* pick(QWidget* window, const Window& s) {
-    auto appeared = [&](QWidget* w) {
-      for (QWidget* a = w; a && a != window; a = a->parentWidget())
-        if (std::find(s.appeared.begin(), s.appeared.end(), a) != s.appeared.end()) return true;
-      return false;
-    };
     // The first group of options that appeared (its chosen option, else its first), else the
     // first button, else any other control that is clicked.
     QWidget *firstButton = nullptr, *firstOther = nullptr;
     for (QWidget* w : tabOrder(window)) {
-      if (!appeared(w)) continue;
+      if (!appeared(s, w, window)) continue;
       if (isOption(w)) return w;
       if (qobject_cast<QAbstractButton*>(w)) {
         if (!firstButton) firstButton = w;
@@ -631,17 +625,18 @@ std::vector<QWidget*> tabStops(QWidget* form) { return readingOrder(form); }
 bool moveFocusInReadingOrder(QWidget* form, bool forward) {
   QWidget* focused = form->focusWidget();
   if (focused == form) focused = nullptr;
-  if (KeyboardFocus* focus = KeyboardFocus::get(); forward && !focused)
-    if (QWidget* offered = focus->offeredIn(form)) {
-      offered->setFocus(Qt::TabFocusReason);
-      return true;
-    }
   // An option is found through its group's stop; any other control by its own place, even where
   // Tab would not stop at it.
   const std::vector<QWidget*> stops = readingOrder(form, focused && !isOption(focused) ? focused : nullptr);
   const auto count = static_cast<std::ptrdiff_t>(stops.size());
   if (count == 0) return false;
   std::ptrdiff_t at = forward ? count - 1 : 0;  // from nothing: the first (or, going back, the last)
+  KeyboardFocus* focus = KeyboardFocus::get();
+  if (QWidget* offered = forward && !focused && focus ? focus->takeOffered(form) : nullptr;
+      offered && std::find(stops.begin(), stops.end(), offered) != stops.end()) {
+    offered->setFocus(Qt::TabFocusReason);
+    return true;
+  }
   if (focused) {
     auto it = std::find_if(stops.begin(), stops.end(),
                            [&](QWidget* stop) { return stop == focused || sameGroup(stop, focused); });

@@ -145,7 +145,6 @@ bool ResultsFile::append(const std::vector<std::string>& lines) {
     ::lseek(fd_, before, SEEK_SET);
     return false;
   }
-  savedLines_ += lines.size();
   written_ += data;
   return true;
 }

@@ -6,6 +6,7 @@
 // gets simout-2.txt (then -3, ...) instead of emptying the first one's file. The file and its lock
 // are held until the program ends, also after it is closed for writing: a program asking for the
 // student's name still owns its results.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class ResultsFile {
   // only.
   bool append(const std::vector<std::string>& lines);
   // The lines appended since open(), as the file should read back.
-  size_t savedLines() const { return savedLines_; }
+  size_t savedLines() const { return static_cast<size_t>(std::count(written_.begin(), written_.end(), '\n')); }
   // No more writing; the file and its lock stay held until release(), so that no other program of
   // the suite takes the file while this one still has to print it.
   void close() { writable_ = false; }
@@ -46,7 +47,6 @@ class ResultsFile {
   void reset() {
     release();
     path_.clear();
-    savedLines_ = 0;
     written_.clear();
   }
 
@@ -72,7 +72,6 @@ class ResultsFile {
   bool openIn(const std::string& folder);
   int fd_ = -1;
   bool writable_ = false;
-  size_t savedLines_ = 0;
   // Every byte this run has written, in order: what the file must read back as.
   std::string written_;
   std::string path_;
