@@ -37,7 +37,8 @@ inline constexpr const char* kNothingSavedNorPrinted =
     "made.";
 
 // The save button's Click: appends the experiment's lines to the results file and hides the
-// button, so that each experiment is saved once. When the lines cannot be written (no results
+// button, so that each experiment is saved once; the keyboard's focus, if it was on the button,
+// stays with the form. When the lines cannot be written (no results
 // file in this run, a closed file, a failed write) the button stays for another try and `report`
 // tells the student; returns whether the lines were saved.
 bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,

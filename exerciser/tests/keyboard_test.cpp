@@ -254,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Sidrane_CloseTheCalculator", "Sidrane",
                   {"changepers", "Option4", "Command10", "Option7", "ageOK", "Command9"}, "Command7", "Command9"},
         FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "Option1"},
+        // Beside the save button stand the buttons that leave for another experiment, which would
+        // take the results off the screen.
+        FocusCase{"Mondrit_SaveTheseResults", "Mondrit", {"screen", "Option1", "testthis"}, "savethese", "mondrit2"},
         FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "malate"},
         FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "resbox1"},
         FocusCase{"Cavolde_OKForAnotherRange", "Cavolde",
