@@ -1,6 +1,7 @@
 #include "printer_sink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,14 +11,68 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace ombrelle {
 
 PrinterSink::PrinterSink(std::string programName, std::string resultsPath)
     : programName_(std::move(programName)), resultsPath_(std::move(resultsPath)) {}
 
+namespace {
+
+// Why a file could not be opened or written, in the student's words.
+std::string reasonFor(int error) {
+  switch (error) {
+    case ENOSPC: return "no space left on the device";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file would be larger than this session may write";
+    case EISDIR: return "it is a folder";
+    case ENOENT: return "no such folder";
+    case ENOTDIR: return "no such folder";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EROFS: return "the device is read-only";
+    case ENXIO: return "it is not a regular file";
+    default: return std::strerror(error);
+  }
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 PrinterSink::~PrinterSink() {
   if (painter_.isActive()) painter_.end();
+  // A document that was never ended whole leaves nothing behind under its name.
+  if (!finished_) discardCreated();
+  if (pdfFd_ >= 0) ::close(pdfFd_);
+}
+
+bool PrinterSink::fail(const std::string& why) {
+  failure_ = "the PDF file " + pdfPath_ + " could not be written: " + why;
+  return false;
+}
+
+void PrinterSink::discardCreated() {
+  if (!created_) return;
+  created_ = false;
+  // Only the file this sink made: if the name has been taken since, it is left alone.
+  struct stat there {};
+  if (::lstat(pdfPath_.c_str(), &there) == 0 && static_cast<unsigned long long>(there.st_dev) == createdDev_ &&
+      static_cast<unsigned long long>(there.st_ino) == createdIno_)
+    ::unlink(pdfPath_.c_str());
 }
 
 std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath, int number) {
@@ -29,25 +84,65 @@ std::string PrinterSink::pdfPathFor(const std::string& programName, const std::s
 
 bool PrinterSink::createFreshPdf() {
   // The folder may be the shared temporary folder: a name that is taken, by an earlier printout,
-  // another program's, or a link planted there, is never written through or over.
+  // another program's, or a link planted there, is never written through or over; the file is
+  // for the student alone, as the results file is.
   constexpr int kNames = 9999;
   for (int number = 1; number <= kNames; ++number) {
     const std::string path = pdfPathFor(programName_, resultsPath_, number);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return false;
+      pdfPath_ = path;
+      return fail(reasonFor(errno));
     }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-      ::close(fd);
-      return false;
-    }
-    pdfFile_ = std::move(file);
+    struct stat st {};
+    ::fstat(fd, &st);
+    pdfFd_ = fd;
     pdfPath_ = path;
+    created_ = true;
+    createdDev_ = st.st_dev;
+    createdIno_ = st.st_ino;
     return true;
   }
   return false;
+}
+
+bool PrinterSink::openAskedForPdf(const std::string& path) {
+  pdfPath_ = path;
+  // Written as asked (through a link too, with the usual mode), but only into a regular file: a
+  // FIFO or a device would hold the program, or swallow the printout. Non-blocking, so that a FIFO
+  // with no reader is refused at once rather than waited on.
+  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+  const bool created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), kFlags);
+  if (fd < 0) return fail(reasonFor(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  pdfFd_ = fd;
+  created_ = created;
+  createdDev_ = st.st_dev;
+  createdIno_ = st.st_ino;
+  return true;
+}
+
+bool PrinterSink::writePdf() {
+  const QByteArray& bytes = pdfBytes_->data();
+  if (::ftruncate(pdfFd_, 0) != 0 || ::lseek(pdfFd_, 0, SEEK_SET) != 0 ||
+      !writeAll(pdfFd_, bytes.constData(), static_cast<size_t>(bytes.size())) || ::fsync(pdfFd_) != 0) {
+    const int error = errno;
+    // What went in is no PDF: a file that was there before is left empty rather than broken.
+    if (::ftruncate(pdfFd_, 0) != 0) {
+    }
+    return fail(reasonFor(error));
+  }
+  const int fd = std::exchange(pdfFd_, -1);
+  if (::close(fd) != 0) return fail(reasonFor(errno));
+  return true;
 }
 
 QFont PrinterSink::printerFont(const std::string& fontName, double points) {
@@ -72,13 +167,12 @@ QFont PrinterSink::printerFont(const std::string& fontName, double points) {
 
 bool PrinterSink::begin(const std::string& fontName) {
   const char* forced = std::getenv("OMBRELLE_PRINTOUT");
-  if (forced && *forced) {
-    // Written as asked, whatever is there.
-    pdfPath_ = forced;
-    pdf_ = std::make_unique<QPdfWriter>(QString::fromStdString(pdfPath_));
-  } else if (QPrinterInfo::defaultPrinter().isNull()) {
-    if (!createFreshPdf()) return false;
-    pdf_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+  const bool asked = forced && *forced;
+  if (asked || QPrinterInfo::defaultPrinter().isNull()) {
+    if (!(asked ? openAskedForPdf(forced) : createFreshPdf())) return false;
+    pdfBytes_ = std::make_unique<QBuffer>();
+    pdfBytes_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
   } else {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
@@ -160,19 +254,19 @@ void PrinterSink::newSheet() {
 bool PrinterSink::end() {
   if (!painter_.isActive()) return false;
   bool ok = painter_.end();
-  if (pdfFile_) {
-    // The PDF is whole only when every byte of it reached the file.
-    ok = pdfFile_->flush() && pdfFile_->error() == QFileDevice::NoError && ok;
-    pdfFile_->close();
-    return ok && pdfFile_->error() == QFileDevice::NoError;
+  if (pdf_) ok = ok && writePdf();
+  if (!ok) {
+    discardCreated();
+    return false;
   }
-  if (!pdfPath_.empty()) return ok && QFileInfo::exists(QString::fromStdString(pdfPath_));
-  return ok;
+  finished_ = true;
+  return true;
 }
 
 void PrinterSink::abort() {
   if (printer_) printer_->abort();
   if (painter_.isActive()) painter_.end();
+  discardCreated();
 }
 
 }  // namespace ombrelle

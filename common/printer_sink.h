@@ -1,7 +1,7 @@
 #pragma once
 // The page sink of a real run: the default printer, or a PDF when there is no printer (beside the
 // results file, named after the program, in a file of its own) or when OMBRELLE_PRINTOUT names one.
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -31,6 +31,7 @@ class PrinterSink : public PageSink {
   bool end() override;
   void abort() override;
   std::string destination() const override { return pdfPath_; }
+  std::string failure() const override { return failure_; }
 
   // The printer's face: the regular weight of the named fixed-pitch face, whatever the
   // application's own font is.
@@ -46,12 +47,26 @@ class PrinterSink : public PageSink {
   // Creates the first of the program's PDF names that is free, as a file of its own; false when
   // none could be created.
   bool createFreshPdf();
+  // Opens the PDF that OMBRELLE_PRINTOUT names, without blocking; false (and why) when it is not a
+  // regular file or cannot be opened.
+  bool openAskedForPdf(const std::string& path);
+  // Writes the finished PDF into its file, every write checked; false (and why) when it fails.
+  bool writePdf();
+  // The file this sink created goes again, so that no broken PDF stays under the printout's name.
+  void discardCreated();
+  bool fail(const std::string& why);
 
-  std::string programName_, resultsPath_, pdfPath_;
-  // Where the pages go: the printer, or the PDF writer (onto its own file when it was made fresh).
+  std::string programName_, resultsPath_, pdfPath_, failure_;
+  // Where the pages go: the printer, or the PDF writer, which makes the document in memory; it is
+  // written into the PDF's file (held open from the start) once whole.
   std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QFile> pdfFile_;
+  std::unique_ptr<QBuffer> pdfBytes_;
   std::unique_ptr<QPdfWriter> pdf_;
+  int pdfFd_ = -1;
+  // The file was created by this sink (not there before), known by its device and inode.
+  bool created_ = false;
+  unsigned long long createdDev_ = 0, createdIno_ = 0;
+  bool finished_ = false;
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
   QFont font_;

@@ -57,6 +57,9 @@ class PageSink {
   virtual void abort() = 0;
   // Where the document went: empty for a printer, otherwise the PDF's path.
   virtual std::string destination() const { return {}; }
+  // Why a document that could not be made failed, where the sink knows ("the PDF file /x/y.pdf
+  // could not be written: no space left on the device"); empty otherwise.
+  virtual std::string failure() const { return {}; }
 };
 
 // Keeps the pages in memory, and where each line would land on its paper: the sink of tests and

@@ -19,25 +19,40 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-// Opens a regular file for writing without following a symbolic link and without blocking on a
-// FIFO; -1 when that is not possible.
-int openRegular(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+}  // namespace
+
+int openOwnFile(const std::string& path, int access, bool* taken) {
+  if (taken) *taken = false;
+  // Only the user may read what the program creates: in the shared temporary folder a results file
+  // or a printout holds the student's name and results.
+  constexpr mode_t kOwnerOnly = 0600;
+  const int flags = access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(path.c_str(), flags, kOwnerOnly);
   if (fd < 0 && errno == ELOOP) {
     // A link where our file belongs: remove the link (never its target) and create the file.
-    if (::unlink(path.c_str()) == 0)
-      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags | O_EXCL, kOwnerOnly);
   }
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  if (fd < 0) {
+    // Something stands at the name that we may not open (another user's file, a folder, a link we
+    // may not remove): it is not ours. Otherwise the folder itself refuses.
+    struct stat there {};
+    if (taken && ::lstat(path.c_str(), &there) == 0) *taken = true;
     return -1;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  // Ours is a regular file of this user with no other name: a hard link to another of the user's
+  // files, another user's file, a FIFO or a device is left as it is.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
+    ::close(fd);
+    if (taken) *taken = true;
+    return -1;
+  }
+  ::fchmod(fd, kOwnerOnly);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
+
+namespace {
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
@@ -100,10 +115,12 @@ bool ResultsFile::openIn(const std::string& folder) {
   for (int n = 1; n <= 99; ++n) {
     const std::string name = n == 1 ? "simout.txt" : "simout-" + std::to_string(n) + ".txt";
     const std::string path = joinPath(folder, name);
-    const int fd = openRegular(path);
+    bool taken = false;
+    const int fd = openOwnFile(path, O_RDWR, &taken);
     if (fd < 0) {
-      // The folder itself refuses; a numbered name would fare no better.
-      if (n == 1) return false;
+      // What stands at the name is not the student's own: leave it and take the next name. When
+      // the folder itself refuses, a numbered name would fare no better.
+      if (!taken && n == 1) return false;
       continue;
     }
     // Another program of the suite holds this file: leave its results alone.
@@ -139,10 +156,12 @@ bool ResultsFile::append(const std::vector<std::string>& lines) {
   if (!writeAll(fd_, data)) {
     // A full disk or a size limit stopped the block part-way: take back what went in, so that
     // neither the printout nor the next block finds half a block, and the next write lands where
-    // this one began rather than after a hole.
-    while (::ftruncate(fd_, before) != 0 && errno == EINTR) {
+    // this one began rather than after a hole. When the cut cannot be made, the file may hold part
+    // of the block, and the student is told so.
+    int cut;
+    while ((cut = ::ftruncate(fd_, before)) != 0 && errno == EINTR) {
     }
-    ::lseek(fd_, before, SEEK_SET);
+    if (cut != 0 || ::lseek(fd_, before, SEEK_SET) != before) partLeft_ = true;
     return false;
   }
   written_ += data;

@@ -3,7 +3,8 @@
 // emptied at start, blocks appended and flushed one by one, closed for writing, then read back for
 // the printout. When it cannot be made there, the user's home folder is used; when that fails too,
 // results cannot be saved in this run. A second program of the suite running at the same time
-// gets simout-2.txt (then -3, ...) instead of emptying the first one's file. The file and its lock
+// gets simout-2.txt (then -3, ...) instead of emptying the first one's file, and so does a program
+// that finds at the name anything that is not the student's own file, which it leaves untouched. The file and its lock
 // are held until the program ends, also after it is closed for writing: a program asking for the
 // student's name still owns its results.
 #include <algorithm>
@@ -11,6 +12,13 @@
 #include <vector>
 
 namespace ombrelle {
+
+// Opens (creating it for its user alone, mode 0600) the user's own regular file at the path, with
+// the access given (O_WRONLY or O_RDWR), never through a symbolic link (a link at the name is
+// removed, never its target) and never blocking on a FIFO. What stands at the name and is not the
+// user's own (a hard link to another file, another user's file, a FIFO, a device, a folder) is left
+// untouched: then -1, with *taken set. -1 with *taken false: the folder will not take the file.
+int openOwnFile(const std::string& path, int access, bool* taken = nullptr);
 
 class ResultsFile {
  public:
@@ -36,6 +44,8 @@ class ResultsFile {
   // is taken back (the file is cut to its length before the block), so the file holds whole blocks
   // only.
   bool append(const std::vector<std::string>& lines);
+  // A failed append could not be taken back: the file may hold part of a block.
+  bool holdsPartOfABlock() const { return partLeft_; }
   // The lines appended since open(), as the file should read back.
   size_t savedLines() const { return static_cast<size_t>(std::count(written_.begin(), written_.end(), '\n')); }
   // No more writing; the file and its lock stay held until release(), so that no other program of
@@ -48,6 +58,7 @@ class ResultsFile {
     release();
     path_.clear();
     written_.clear();
+    partLeft_ = false;
   }
 
   // Whether the path still names the file this run holds (nobody has removed or replaced it), so
@@ -72,6 +83,7 @@ class ResultsFile {
   bool openIn(const std::string& folder);
   int fd_ = -1;
   bool writable_ = false;
+  bool partLeft_ = false;
   // Every byte this run has written, in order: what the file must read back as.
   std::string written_;
   std::string path_;

@@ -1,6 +1,7 @@
 #include "save_and_end.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QStringList>
 #include <cstdlib>
 
@@ -26,12 +27,23 @@ QString noticeCaption(const std::vector<std::string>& lines) {
   return caption;
 }
 
-bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
-                 const std::function<void(const std::string&)>& report) {
-  if (!Program::get().resultsFile().append(lines)) {
-    if (report) report(kCannotSave);
+namespace {
+
+// What a form showed before it said that a save failed, so that a save that works can take the
+// failure down and leave the form as it was.
+constexpr const char* kBeforeSaveFailure = "ombrelleBeforeSaveFailure";
+
+bool saysSaveFailed(const QString& text) { return text.simplified().startsWith("These results could not be saved"); }
+
+bool save(QWidget* saveButton, const std::vector<std::string>& lines, const std::function<void(const char*)>& report,
+          const std::function<void()>& takeDown) {
+  ResultsFile& file = Program::get().resultsFile();
+  if (!file.append(lines)) {
+    report(file.holdsPartOfABlock() ? kCannotSavePartLeft : kCannotSave);
     return false;
   }
+  // What an earlier attempt said is no longer true.
+  takeDown();
   if (saveButton) {
     // A save shows nothing new, and the buttons beside it clear the results or leave for another
     // experiment: the form holds the focus, so that Return pressed again changes nothing.
@@ -39,6 +51,30 @@ bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
     saveButton->hide();
   }
   return true;
+}
+
+}  // namespace
+
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, MessagePanel* panel, int column) {
+  return save(
+      saveButton, lines, [panel, column](const char* message) { panel->showMessage(message, column); },
+      [panel] {
+        QString shown;
+        for (const std::string& line : panel->textLines()) shown += QString::fromStdString(line) + ' ';
+        if (panel->isVisible() && saysSaveFailed(shown)) panel->hide();
+      });
+}
+
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* label) {
+  return save(
+      saveButton, lines,
+      [label](const char* message) {
+        if (!saysSaveFailed(label->text())) label->setProperty(kBeforeSaveFailure, label->text());
+        say(label, QString::fromUtf8(message));
+      },
+      [label] {
+        if (saysSaveFailed(label->text())) label->setText(label->property(kBeforeSaveFailure).toString());
+      });
 }
 
 void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton) {
@@ -108,16 +144,25 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
   const std::string destination = sink->destination();
   const QString path = QString::fromStdString(file.path());
   const QString notWhole = QString("the results file %1 no longer holds every result saved in this run").arg(path);
+  // A save that failed and could not be taken back left more in the file than was saved.
+  const QString partLeft = QString("the results file %1 may hold part of results that could not be saved").arg(path);
+  // Why the printout could not be made, where the sink knows (a PDF that could not be written).
+  const std::string why = sink->failure();
+  // Done with the document before the student is told: a PDF that failed has gone by then.
+  sink.reset();
+  const QString notMade =
+      "The printout could not be made" + (why.empty() ? QString() : ": " + QString::fromStdString(why));
   if (!printed && !file.hasPath()) {
-    program.tell(QString::fromUtf8(kNothingSavedNorPrinted));
+    program.tell(why.empty() ? QString::fromUtf8(kNothingSavedNorPrinted)
+                             : notMade + ".\nNothing could be saved in this run, as no folder would take the results file.");
   } else if (!printed && !file.isAtItsPath()) {
-    program.tell(QString("The printout could not be made, and the results file %1 is no longer there.").arg(path));
+    program.tell(QString("%1, and the results file %2 is no longer there.").arg(notMade, path));
   } else if (!printed && !whole) {
-    program.tell(QString("The printout could not be made, and %1.").arg(notWhole));
+    program.tell(QString("%1, and %2.").arg(notMade, file.holdsPartOfABlock() ? partLeft : notWhole));
   } else if (!printed) {
-    program.tell(QString("The printout could not be made. Your results are still in %1").arg(path));
+    program.tell(QString("%1. Your results are still in %2").arg(notMade, path));
   } else if (!whole) {
-    QString notice = QString("The printout is not complete: %1.").arg(notWhole);
+    QString notice = QString("The printout is not complete: %1.").arg(file.holdsPartOfABlock() ? partLeft : notWhole);
     if (!destination.empty())
       notice += QString("\nWhat the file still holds was printed to the PDF file\n%1")
                     .arg(QString::fromStdString(destination));

@@ -3,6 +3,7 @@
 // with its notice, the save button's handler, and the two endings (print and end, end without
 // printing). A program states its values (the notice's wording, the printout's style) and calls
 // these from its handlers.
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,8 @@
 #include "results_notice.h"
 
 namespace ombrelle {
+
+class MessagePanel;
 
 // What a program states about its results frame.
 struct ResultsFrame {
@@ -36,13 +39,18 @@ inline constexpr const char* kNothingSavedNorPrinted =
     "Nothing could be saved in this run, as no folder would take the results file, and the printout could not be "
     "made.";
 
+// What the student is told when a failed save could not be taken back.
+inline constexpr const char* kCannotSavePartLeft =
+    "These results could not be saved, and the results file could not be cut back: it may hold part of them.";
+
 // The save button's Click: appends the experiment's lines to the results file and hides the
 // button, so that each experiment is saved once; the keyboard's focus, if it was on the button,
-// stays with the form. When the lines cannot be written (no results
-// file in this run, a closed file, a failed write) the button stays for another try and `report`
-// tells the student; returns whether the lines were saved.
-bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
-                 const std::function<void(const std::string&)>& report);
+// stays with the form. When the lines cannot be written (no results file in this run, a closed
+// file, a failed write) the button stays for another try and the form says so, in its message
+// panel (at that column) or in a label; a later save that works takes that message down (the panel
+// hides, the label shows again what it showed before). Returns whether the lines were saved.
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, MessagePanel* panel, int column = 5);
+bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* label);
 
 // The end button's Click: the print-and-end and end-without-printing buttons are offered.
 void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton);

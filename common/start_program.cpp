@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <csignal>
 #include <vector>
 
 #include "assistive.h"
@@ -10,7 +11,12 @@
 
 namespace ombrelle {
 
-StartedProgram::StartedProgram() { offerToAssistiveTechnology(); }
+StartedProgram::StartedProgram() {
+  offerToAssistiveTechnology();
+  // A file-size limit is met as a full disk is: the write fails (EFBIG), the save or the printout
+  // is taken back and the student told, rather than the program being killed mid-block.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void StartedProgram::deleteEveryWindow() {
   if (!qApp) return;

@@ -21,11 +21,7 @@ ombrelle::ResultsFrame quorvelResults() {
 }
 
 bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice) {
-  const bool saved = ombrelle::saveResults(
-      saveButton, lines, [saveNotice](const std::string& m) { ombrelle::say(saveNotice, QString::fromStdString(m)); });
-  // A save that works takes away what an earlier failed one said.
-  if (saved) saveNotice->clear();
-  return saved;
+  return ombrelle::saveResults(saveButton, lines, saveNotice);
 }
 
 void printResultsAndEnd(std::initializer_list<QWidget*> endingButtons) {

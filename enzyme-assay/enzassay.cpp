@@ -414,7 +414,7 @@ void enzassay::incubate_Click() {
 }
 
 void enzassay::savethese_Click() {
-  ombrelle::saveResults(savethese, blocks::experimentBlocks(state_), [this](const std::string& m) { showMessage(m); });
+  ombrelle::saveResults(savethese, blocks::experimentBlocks(state_), Picture3);
 }
 
 void enzassay::morexpts_Click() {

@@ -47,8 +47,16 @@ CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end
 # (simout.txt unless named), in order (its words, blanks aside), and then the student's name; ("plant
 # link", name, target) a symbolic link of that name in the folder to a file of the student's, which
 # must hold what it held when the program has ended; ("cut results", bytes) cuts that many bytes
-# from the end of simout.txt, as a program outside the suite might. Windows are named by their
-# captions. The last step ends the program. An episode named in REPEATS runs that many times, each
+# from the end of simout.txt, as a program outside the suite might; ("plant hard link", name, target)
+# a second name in the folder for a file of the student's, and ("plant foreign file", name) a file
+# of another user (nobody's, mode 0666), each of which must hold what it held when the program has
+# ended; ("plant fifo", name) a FIFO; the plants that lead an episode are made before the program
+# starts. ("start-up notice names", results file) waits until a label names that file in the folder;
+# ("file size limit", bytes or None) sets (None: lifts) the limit on the size of the files the
+# program writes, as prlimit does; ("says", text) waits until a showing label, text box or message says the
+# text, ("says no more", text) until none does; ("no file", name) there is no such file in the
+# folder. A notice step may give, third, the seconds within which the notice must come. Windows are
+# named by their captions. The last step ends the program. An episode named in REPEATS runs that many times, each
 # time in a fresh process; one named in EPISODE_ENV runs with those changes to its environment.
 
 ENZYME_START = "Ombrelle: Enzyme Assay."
@@ -61,6 +69,11 @@ ENZYME_EXPERIMENT = ENZYME_TO_MAIN + [
 UREA_FORM = "Ombrelle: Urea Synthesis"
 UREA_EXPERIMENT = [("press", "Vary ammonium ± arginine"), ("answer", "250"), ("answer", "50"),
                    ("press", "Perform the experiment"), ("press", "Save these results to print"), ("saved",)]
+UREA_CANNOT_SAVE = "These results could not be saved: the results file cannot be written."
+UREA_PRINT = [("press", "END"), ("press", "Print the results and end"), ("answer", "A Student")]
+UREA_END = [("press", "END"), ("press", "End without printing")]
+# The experiment saved into simout-2.txt, for a program that could not take simout.txt.
+UREA_EXPERIMENT_IN_SIMOUT_2 = UREA_EXPERIMENT[:-1] + [("saved", "simout-2.txt")]
 # A second Urea's experiment, saved in simout-2.txt and printed for Bee while the first one waits.
 UREA_SECOND_PRINTS = [("press", "Vary ammonium ± arginine"), ("answer", "400"), ("answer", "100"),
                       ("press", "Perform the experiment"), ("press", "Save these results to print"),
@@ -146,6 +159,29 @@ EPISODES = {
             ("press", "END"), ("press", "Print the results and end"), ("answer", "A Student"),
             ("printout holds the results", "Urea-printout-2.pdf", "simout.txt", "A Student"),
             ("notice", "{work}/Urea-printout-2.pdf")],
+        # What stands at simout.txt and is not the student's own (a second name for the student's
+        # thesis, another user's file anyone may write) is left as it is: the program uses
+        # simout-2.txt and says so.
+        "hard-link-at-the-results-file": [("plant hard link", "simout.txt", "thesis.txt"),
+                                          ("start-up notice names", "simout-2.txt")] +
+                                         UREA_EXPERIMENT_IN_SIMOUT_2 + UREA_END,
+        "another-users-file-at-the-results-file": [("plant foreign file", "simout.txt"),
+                                                   ("start-up notice names", "simout-2.txt")] +
+                                                  UREA_EXPERIMENT_IN_SIMOUT_2 + UREA_END,
+        # No printer, and the disk fills while the PDF is written (a file-size limit stands for it):
+        # the student is told, and no broken PDF stays behind.
+        "full-disk-while-printing": UREA_EXPERIMENT + [("file size limit", 2000)] + UREA_PRINT + [
+            ("notice", "The printout could not be made: the PDF file {work}/Urea-printout.pdf could not be written"),
+            ("no file", "Urea-printout.pdf")],
+        # A FIFO at the path asked for is refused at once, not waited on until someone reads it.
+        "fifo-at-the-asked-printout": [("plant fifo", "fifo.pdf")] + UREA_EXPERIMENT + UREA_PRINT + [
+            ("notice", "the PDF file {work}/fifo.pdf could not be written: it is not a regular file", 1.0)],
+        # A save on a full disk fails and says so, without killing the program; once there is room
+        # again, a save works and takes the message down.
+        "a-retry-that-saves-takes-the-failure-down": UREA_EXPERIMENT[:-2] + [
+            ("file size limit", 0), ("press", "Save these results to print"), ("says", UREA_CANNOT_SAVE),
+            ("file size limit", None), ("press", "Save these results to print"), ("saved",),
+            ("says no more", UREA_CANNOT_SAVE)] + UREA_END,
     },
     "Quorvel": {
         "closebox-start-form": [("close", QUORVEL)],
@@ -222,10 +258,14 @@ NO_PRINTER = {"OMBRELLE_PRINTOUT": None, "CUPS_SERVER": "{work}/no-print-server"
 EPISODE_ENV = {
     ("Urea", "two-printouts-in-one-temp"): NO_PRINTER,
     ("Urea", "planted-link-at-the-printout-name"): dict(NO_PRINTER, TEMP=None, TMPDIR="{work}"),
+    ("Urea", "full-disk-while-printing"): NO_PRINTER,
+    ("Urea", "fifo-at-the-asked-printout"): {"OMBRELLE_PRINTOUT": "{work}/fifo.pdf"},
 }
 
 # What the student's file that a link is planted to holds.
 PLANTED = b"A student's essay, not to be written over.\n"
+FOREIGN = b"Another user's file, not the student's.\n"
+PLANTS = {"plant link", "plant hard link", "plant foreign file", "plant fifo"}
 
 
 # --- The accessibility bus --------------------------------------------------------------------
@@ -586,8 +626,11 @@ def run_steps(run, steps, moments, answers):
             at.act(ok[0], {"Press"})
             wait_for("the prompt to go", lambda: dialog not in at.windows(), process)
         elif kind == "notice":
+            asked_at = time.monotonic()
             alert = wait_for("the notice", lambda: [w for w in at.windows() if at.role(w) in ("alert", "alert message", "dialog")],
-                             process)[-1]
+                             process, timeout=step[2] if len(step) > 2 else STEP_WAIT)[-1]
+            if len(step) > 2 and time.monotonic() - asked_at > step[2]:
+                raise Failure(f"{where}: the notice came after {time.monotonic() - asked_at:.1f} s")
             if len(step) > 1:
                 text, said = step[1].format(work=work), []
 
@@ -646,12 +689,23 @@ def run_steps(run, steps, moments, answers):
                          process)
             except Failure as e:
                 raise Failure(f"{where}: {e}; the folder holds {', '.join(sorted(os.listdir(work)))}") from None
-        elif kind == "plant link":
-            target = os.path.join(work, step[2])
-            with open(target, "wb") as f:
-                f.write(PLANTED)
-            os.symlink(target, os.path.join(work, step[1]))
-            run.planted[target] = PLANTED
+        elif kind in PLANTS:
+            plant(step, work, run.planted)
+        elif kind == "start-up notice names":
+            expected = os.path.join(work, step[1])
+            wait_for(f"a notice naming {expected}",
+                     lambda: any(expected in at.name(n) for n in at.search(ROLES["label"])), process)
+        elif kind == "file size limit":
+            import resource
+            soft = resource.RLIM_INFINITY if step[1] is None else step[1]
+            resource.prlimit(process.pid, resource.RLIMIT_FSIZE, (soft, resource.RLIM_INFINITY))
+        elif kind in ("says", "says no more"):
+            wanted = kind == "says"
+            wait_for(f"\"{step[1]}\" to {'show' if wanted else 'go'}",
+                     lambda: any(step[1] in " ".join(t.split()) for t in shown_texts(at)) == wanted, process)
+        elif kind == "no file":
+            if os.path.lexists(os.path.join(work, step[1])):
+                raise Failure(f"{where}: {step[1]} was left in the folder")
         elif kind == "cut results":
             results = os.path.join(work, "simout.txt")
             os.truncate(results, os.path.getsize(results) - step[1])
@@ -662,6 +716,37 @@ def run_steps(run, steps, moments, answers):
             raise Failure(f"{where}: no such step")
         if number < len(steps):
             time.sleep(0.05)
+
+
+def plant(step, work, planted):
+    """Puts in the folder what the step plants; planted gets each file that must be left as it was."""
+    kind, name = step[0], os.path.join(work, step[1])
+    if kind == "plant fifo":
+        os.mkfifo(name, 0o600)
+    elif kind == "plant foreign file":
+        with open(name, "wb") as f:
+            f.write(FOREIGN)
+        os.chmod(name, 0o666)
+        os.chown(name, 65534, 65534)  # nobody's: the episodes run as root, as CI does
+        planted[name] = FOREIGN
+    else:
+        target = os.path.join(work, step[2])
+        with open(target, "wb") as f:
+            f.write(PLANTED)
+        (os.symlink if kind == "plant link" else os.link)(target, name)
+        planted[target] = PLANTED
+
+
+def shown_texts(at):
+    """The names of the showing labels, text boxes and message panels, and the text they hold."""
+    texts = []
+    for node in at.search(ROLES["label"] | ROLES["text"] | {"notification"}):
+        texts.append(at.name(node))
+        try:
+            texts.append(str(at.obj(node).GetText(0, -1, dbus_interface="org.a11y.atspi.Text")))
+        except at.dbus.DBusException:
+            pass
+    return texts
 
 
 class Run:
@@ -688,6 +773,12 @@ def run_episode(session, program, executable, episode, moments, answers):
         else:
             env[name] = value.format(work=work)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    # What an episode plants first is there before the program starts, as a file left in a shared
+    # folder is.
+    planted = {}
+    while steps and steps[0][0] in PLANTS:
+        plant(steps[0], work, planted)
+        steps = steps[1:]
     log_path = os.path.join(work, "stderr.txt")
     with open(log_path, "wb") as log:
         process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=log, cwd=work)
@@ -697,6 +788,7 @@ def run_episode(session, program, executable, episode, moments, answers):
         wait_for("the program on the accessibility bus", at.find_application, process)
         wait_for("the program's first window", at.windows, process)
         run = Run(session, executable, env, work, process, at)
+        run.planted.update(planted)
         run_steps(run, steps, moments, answers)
         try:
             process.wait(timeout=EXIT_WAIT)

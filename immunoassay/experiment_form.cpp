@@ -168,7 +168,7 @@ void ExperimentForm::withdrawRunButtons(QWidget* first) {
 }
 
 void ExperimentForm::save(const std::vector<std::string>& lines) {
-  if (!ombrelle::saveResults(savethese, lines, [this](const std::string& m) { saveMessage->showMessage(m, 1); }))
+  if (!ombrelle::saveResults(savethese, lines, saveMessage, 1))
     return;
   saveMessage->hide();
 }

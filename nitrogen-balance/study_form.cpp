@@ -179,9 +179,7 @@ void StudyForm::printit_Click() {
   state_.person.weight = state_.startweight;
   ombrelle::BusyCursor busy;
   const std::vector<std::string> lines = blocks::resultsBlock(study_, state_);
-  if (ombrelle::saveResults(printit, lines,
-                            [this](const std::string& m) { ombrelle::say(savenotice, QString::fromStdString(m)); }))
-    savenotice->clear();
+  ombrelle::saveResults(printit, lines, savenotice);
 }
 
 void StudyForm::Command6_Click() {

@@ -351,8 +351,7 @@ void brennick2::closeBox() {
 }
 
 void brennick2::savethese_Click() {
-  ombrelle::saveResults(savethese, savedBlock(state_.runFile),
-                        [this](const std::string& message) { ombrelle::say(Label7, QString::fromStdString(message)); });
+  ombrelle::saveResults(savethese, savedBlock(state_.runFile), Label7);
 }
 
 void brennick2::morexpts_Click() {

@@ -14,19 +14,16 @@ namespace brennick {
 
 namespace {
 
-// A regular file opened for writing and emptied, never through a symbolic link (a link where the
-// file belongs is removed, never its target) and never a FIFO that would block the run.
+// The user's own regular file opened for writing and emptied, never through a symbolic link (a link
+// where the file belongs is removed, never its target), never a FIFO that would block the run, and
+// never a file that is not the student's own (a hard link to another file, another user's file).
 std::FILE* openEmptied(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0)
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  const int fd = ombrelle::openOwnFile(path, O_WRONLY);
   if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+  if (::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return nullptr;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* file = ::fdopen(fd, "wb");
   if (!file) ::close(fd);
   return file;

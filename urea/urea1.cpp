@@ -304,7 +304,7 @@ void Urea1::drawSet(int set, double scale, double maxAmmonium) {
 void Urea1::printthese_Click() {
   const BlockInput block{state_.variedsubstance, state_.aminoacid, state_.maxammonium, state_.maxaminoacid,
                          &state_.sets};
-  ombrelle::saveResults(printthese, blockLines(block), [this](const std::string& m) { warning->showMessage(m, 1); });
+  ombrelle::saveResults(printthese, blockLines(block), warning, 1);
 }
 
 void Urea1::morexpts_Click() {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QPrinterInfo>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -219,6 +223,69 @@ TEST_F(PrintAndEnd, APdfOfAFileCutShortIsNotReportedAsSaved) {
   EXPECT_FALSE(notice.contains("printout was saved"));
   EXPECT_TRUE(ended);
 }
+
+// A PDF that cannot be written whole is reported as not made, says where and why, and leaves
+// no broken PDF behind; a path that is no regular file is refused at once, without waiting on it.
+struct UnwritablePdf {
+  const char* name;
+  const char* asked;   // OMBRELLE_PRINTOUT under the run's folder; nullptr: no printer, a fresh PDF
+  void (*plant)(const std::string& path);
+  const char* reason;
+  bool fillsUp;        // the file system fills (a file-size limit stands for it) while it is written
+  bool leftThere;      // what was planted at the path is still there after
+};
+
+void PrintTo(const UnwritablePdf& c, std::ostream* os) { *os << c.name; }
+
+class PrintAndEndToAPdf : public PrintAndEnd, public ::testing::WithParamInterface<UnwritablePdf> {};
+
+TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
+  const UnwritablePdf& c = GetParam();
+  if (!c.asked && !QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  ResultsFile& file = Program::get().resultsFile();
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append(std::vector<std::string>(20, "a saved line")));
+  const std::string pdf = temp + "/" + (c.asked ? c.asked : "Enzyme-printout.pdf");
+  if (c.plant) c.plant(pdf);
+  if (c.asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
+  else unsetenv("OMBRELLE_PRINTOUT");
+  Program::get().setPageSinkFactory(nullptr);  // the real sink
+  Program::get().setName("Enzyme");
+  QString notice;
+  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  prompt->push("Ann");
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  if (c.fillsUp) {
+    rlimit limited = saved;
+    limited.rlim_cur = 2000;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  printAndEnd(style());
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  unsetenv("OMBRELLE_PRINTOUT");
+  EXPECT_EQ(notice.toStdString(), "The printout could not be made: the PDF file " + pdf + " could not be written: " +
+                                      c.reason + ". Your results are still in " + file.path());
+  EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(pdf)), c.leftThere);
+  EXPECT_EQ(ResultsFile::readLines(file.path()).size(), 20u);
+  EXPECT_TRUE(ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintAndEndToAPdf,
+    ::testing::Values(
+        UnwritablePdf{"AFifo", "fifo.pdf", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
+                      "it is not a regular file", false, true},
+        UnwritablePdf{"AFolder", "folder.pdf", [](const std::string& p) { std::filesystem::create_directory(p); },
+                      "it is a folder", false, true},
+        UnwritablePdf{"NoSuchFolder", "missing/forced.pdf", nullptr, "no such folder", false, false},
+        UnwritablePdf{"AskedForOnAFileSystemThatFills", "forced.pdf", nullptr,
+                      "the file would be larger than this session may write", true, false},
+        UnwritablePdf{"NoPrinterOnAFileSystemThatFills", nullptr, nullptr,
+                      "the file would be larger than this session may write", true, false}),
+    [](const ::testing::TestParamInfo<UnwritablePdf>& info) { return std::string(info.param.name); });
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {
   EXPECT_EQ(wrapLine(std::string(200, 'x'), 96, 1),

@@ -97,6 +97,9 @@ TEST_F(PdfPrintout, WithoutAPrinterEachPrintoutTakesAFreshName) {
   }
   pdf_ = folder_ + "/Enzyme-printout-2.pdf";
   EXPECT_TRUE(pdfBytes().startsWith("%PDF-"));
+  // Beside the results file, perhaps in the shared temporary folder: for the student alone.
+  EXPECT_EQ(std::filesystem::status(pdf_).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::ifstream in(target);
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, "a student's essay");

@@ -99,6 +99,72 @@ TEST_F(ResultsFileTest, ASymbolicLinkIsReplacedNotFollowed) {
   EXPECT_EQ(kept, "keep me");
 }
 
+// What stands at simout.txt and is not the student's own is left as it is, and the next name used.
+struct NotTheStudentsOwn {
+  const char* name;
+  // Puts the thing at the path; false when this machine cannot (another owner needs root).
+  bool (*plant)(const std::string& path, const std::string& root);
+};
+
+void PrintTo(const NotTheStudentsOwn& c, std::ostream* os) { *os << c.name; }
+
+class ResultsFileNotTheStudentsOwn : public ResultsFileTest,
+                                     public ::testing::WithParamInterface<NotTheStudentsOwn> {};
+
+TEST_P(ResultsFileNotTheStudentsOwn, IsLeftUntouchedAndTheNextNameUsed) {
+  const std::string there = root + "/temp/simout.txt";
+  if (!GetParam().plant(there, root)) GTEST_SKIP() << "this machine cannot plant it";
+  struct stat before {};
+  ASSERT_EQ(::lstat(there.c_str(), &before), 0);
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  EXPECT_EQ(file.path(), root + "/temp/simout-2.txt");
+  ASSERT_TRUE(file.append({"saved"}));
+  struct stat after {};
+  ASSERT_EQ(::lstat(there.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultsFileNotTheStudentsOwn,
+    ::testing::Values(
+        NotTheStudentsOwn{"AHardLinkToAnotherFile",
+                          [](const std::string& path, const std::string& root) {
+                            std::ofstream(root + "/thesis.txt") << std::string(1800, 't');
+                            fs::create_hard_link(root + "/thesis.txt", path);
+                            return true;
+                          }},
+        NotTheStudentsOwn{"AnotherUsersFileAnyoneCanWrite",
+                          [](const std::string& path, const std::string&) {
+                            std::ofstream(path) << "another user's";
+                            return ::chmod(path.c_str(), 0666) == 0 && ::chown(path.c_str(), 65534, 65534) == 0;
+                          }},
+        NotTheStudentsOwn{"AFifo", [](const std::string& path, const std::string&) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        NotTheStudentsOwn{"AFolder",
+                          [](const std::string& path, const std::string&) { return fs::create_directory(path); }}),
+    [](const ::testing::TestParamInfo<NotTheStudentsOwn>& info) { return std::string(info.param.name); });
+
+// The results file may hold the student's name and results in a folder every user can read: it
+// is for the student alone, whether made afresh or an earlier run's file emptied.
+TEST_F(ResultsFileTest, IsForItsUserAlone) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "an earlier run's file" : "made afresh");
+    const std::string path = root + "/temp/simout.txt";
+    if (earlier) {
+      std::ofstream(path) << "old";
+      ::chmod(path.c_str(), 0644);
+    }
+    ResultsFile file;
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.path(), path);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
+}
+
 TEST_F(ResultsFileTest, ASecondProgramGetsItsOwnFileAndEmptiesNothing) {
   ResultsFile first;
   ASSERT_TRUE(first.open());

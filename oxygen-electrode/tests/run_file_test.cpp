@@ -116,6 +116,20 @@ TEST_F(RunFileTest, LinkInPlaceOfTheFileIsReplacedNotFollowed) {
   EXPECT_EQ(savedBlock(file).size(), 602u);
 }
 
+// A hard link at the run file's name to another of the student's files is not emptied: the run
+// goes on in memory, and a save still has every value.
+TEST_F(RunFileTest, HardLinkInPlaceOfTheFileIsLeftAlone) {
+  const std::string other = folder + "/thesis.txt";
+  std::ofstream(other) << "my thesis";
+  const std::string path = folder + "/simtem.txt";
+  ASSERT_EQ(::link(other.c_str(), path.c_str()), 0);
+  RunFile file;
+  record(file, path);
+  EXPECT_FALSE(file.complete());
+  EXPECT_EQ(contents(other), "my thesis");
+  EXPECT_EQ(savedBlock(file).size(), 602u);
+}
+
 TEST(RunFile, NothingRunNothingSaved) {
   RunFile file;
   EXPECT_TRUE(savedBlock(file).empty());
