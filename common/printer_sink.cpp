@@ -14,6 +14,8 @@
 #include <cstring>
 #include <utility>
 
+#include "results_file.h"
+
 namespace ombrelle {
 
 PrinterSink::PrinterSink(std::string programName, std::string resultsPath)
@@ -36,19 +38,6 @@ std::string reasonFor(int error) {
     case ENXIO: return "it is not a regular file";
     default: return std::strerror(error);
   }
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace

@@ -52,12 +52,10 @@ int openOwnFile(const std::string& path, int access, bool* taken) {
   return fd;
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& data) {
+bool writeAll(int fd, const char* data, size_t size) {
   size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -66,6 +64,8 @@ bool writeAll(int fd, const std::string& data) {
   }
   return true;
 }
+
+namespace {
 
 // The lines of a file's text without their ends (CR LF or LF); a last line without an end counts.
 std::vector<std::string> splitLines(const std::string& data) {
@@ -153,7 +153,7 @@ bool ResultsFile::append(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) data += line + "\r\n";
   const off_t before = ::lseek(fd_, 0, SEEK_CUR);
   if (before < 0) return false;
-  if (!writeAll(fd_, data)) {
+  if (!writeAll(fd_, data.data(), data.size())) {
     // A full disk or a size limit stopped the block part-way: take back what went in, so that
     // neither the printout nor the next block finds half a block, and the next write lands where
     // this one began rather than after a hole. When the cut cannot be made, the file may hold part

@@ -19,6 +19,9 @@ namespace ombrelle {
 // user's own (a hard link to another file, another user's file, a FIFO, a device, a folder) is left
 // untouched: then -1, with *taken set. -1 with *taken false: the folder will not take the file.
 int openOwnFile(const std::string& path, int access, bool* taken = nullptr);
+// Writes every byte, going on after a write that was interrupted or took part; false (errno says
+// why) when a write fails.
+bool writeAll(int fd, const char* data, size_t size);
 
 class ResultsFile {
  public:
