@@ -370,6 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
                 {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
                 "graph2", "another_sample"},
+        // The diary opens on its heading, which states the BMR the diary is built on.
+        KeyPath{"Quorvel_TheDiaryOpensOnItsHeading", "Quorvel", {"Option1", "energyOK", "goactivity", "studythis",
+                "Command6"}, {}, {}, "Label23", nullptr,
+                "Activity diary for a man age 50 : weight = 70.0 kg : height = 172 cm : BMR = 1,674 kcal"},
         // What a form states in a label (a figure, a current value, an instruction) is reached by
         // Tab and heard with what it states.
         KeyPath{"Quorvel_TheDiaryReadsEachActivitysFigures", "Quorvel", kEightHoursOfLightWork, {},
@@ -381,6 +385,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Quorvel_TheFoodIntakeReadsThePal", "Quorvel",
                 {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab to Label2"}, "Label2",
                 nullptr, "BMR = 1674 kcal : PAL 1.2 x BMR : energy requirement = 2008 kcal"},
+        KeyPath{"Quorvel_TheFoodIntakeReadsWhomItStudies", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab", "Tab to Label1"}, "Label1",
+                nullptr, "Energy balance studies for a man age 50 weighing 70.0 kg"},
+        KeyPath{"Quorvel_TheTreadmillReadsWhomItStudies", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8"}, {}, {"Tab", "Tab to Label23"}, "Label23",
+                nullptr, "Treadmill exercise for a man age 50 : weight = 70.0 kg : height = 172 cm : BMR = 1674 kcal"},
+        // After a speed the table shows, with the quiz below it: how to answer, and what each
+        // button asks.
+        KeyPath{"Quorvel_TheTreadmillSaysHowToEnterValues", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option1", "OK"}, {}, {"Tab to Label13"},
+                "Label13", nullptr, "Click the buttons to enter values"},
+        KeyPath{"Quorvel_TheTreadmillQuizSaysWhatItAsks", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option1", "OK"}, {}, {"Tab to Command1"},
+                "Command1", nullptr, "energy: the energy used in 30 minutes"},
         KeyPath{"Enzyme_TheSetUpReadsTheConditions", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"}, {},
                 {"Tab to Label7"}, "Label7", nullptr, "incubation time 10 min"},
         KeyPath{"Brennick_TheIncubationChosenIsRead", "Brennick",
