@@ -347,7 +347,11 @@ void Canvas::publishText() {
   } else if (!hasFocus()) {
     leaveTabOrderWhenEmpty();
   }
-  if (QAccessible::isActive()) {
+  // A hidden box is read afresh when it shows. Told of its change, a reader that has fallen behind
+  // (as it does while a window becomes active again after a prompt) would find the box already
+  // focused by the time it reads the change, take it silently as its place, and then say nothing
+  // when told of the focus.
+  if (QAccessible::isActive() && isVisible()) {
     const int at = static_cast<int>(head);
     auto tell = [this](QAccessibleTextCursorEvent&& change) {
       change.setCursorPosition(caret_);

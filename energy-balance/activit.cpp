@@ -145,6 +145,9 @@ Activit::Activit(QuorvelState& state)
   ombrelle::setBackColor(Label23, QColor(192, 255, 255));
   ombrelle::setTextColor(Label23, colour::blue);
   Label23->setAlignment(Qt::AlignCenter);
+  // Whom the diary is kept for, and the BMR it is built on: the diary opens on it, as the first
+  // text its opening shows.
+  ombrelle::markReadable(Label23);
 
   static const char* const timNames[] = {"", "tim2", "tim3", "tim4", "tim5", "tim6", "tim7"};
   for (int k = 1; k <= 7; ++k) {
@@ -272,8 +275,6 @@ Activit::Activit(QuorvelState& state)
   connect(treadmill, &QPushButton::clicked, this, &Activit::treadmill_Click);
   connect(yesprint, &QPushButton::clicked, this, &Activit::yesprint_Click);
   connect(endit, &QPushButton::clicked, this, &Activit::endit_Click);
-  // The diary is kept by entering the times, from the first activity that takes one.
-  ombrelle::setFirstFocus(this, tim[1]);
 }
 
 void Activit::Form_Load() {

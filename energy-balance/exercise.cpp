@@ -32,6 +32,13 @@ void drawTreadmill(ombrelle::Canvas* c) {
   c->setDrawWidth(1);
 }
 
+// What a quiz button asks, as a screen reader hears it: "energy: the energy used in 30 minutes".
+QString quizButtonName(const treadmill::QuizItem& item) {
+  QString asks = QString::fromUtf8(item.prompt);
+  if (asks.startsWith("enter ")) asks.remove(0, 6);
+  return QString::fromUtf8(item.caption) + ": " + asks;
+}
+
 constexpr int kColumnX = 100;
 constexpr int kColumnStep = 84;
 // The Frame2 heads of the eight columns, left to right.
@@ -52,6 +59,7 @@ exercise::exercise(QuorvelState& state)
   ombrelle::setTextColor(Label23, colour::blue);
   ombrelle::setBackColor(Label23, QColor(192, 255, 255));
   Label23->setAlignment(Qt::AlignCenter);
+  ombrelle::markReadable(Label23);  // whom the treadmill studies, and the BMR
 
   Frame1 = addFrame("Frame1", "Set the speed for the treadmill", {8, 48, 520, 104}, colour::lightYellow);
   for (int n = 1; n <= 10; ++n) {
@@ -82,11 +90,14 @@ exercise::exercise(QuorvelState& state)
     if (n > 8 && column != 0 && column != 3) Picture[n]->hide();
   }
   Label13 = addLabel("Label13", "Click the buttons to enter values", {8, 168, 400, 22}, Frame2);
+  ombrelle::markReadable(Label13);
   static const int quizColumn[] = {1, 2, 4, 5, 6, 7};
   for (int k = 1; k <= 6; ++k) {
     const treadmill::QuizItem& item = treadmill::kQuiz[k - 1];
     Command[k] = addButton(item.button, item.caption, {kColumnX + kColumnStep * quizColumn[k - 1], 196, 80, 28}, Frame2);
     connect(Command[k], &QPushButton::clicked, this, [this, k] { quiz_Click(k); });
+    // A button's caption names only a column: a screen reader hears what it asks for too.
+    Command[k]->setAccessibleName(quizButtonName(item));
   }
   ombrelle::setBackColor(Command[1], colour::fromBgr(0x0000FF00));
   Frame2->hide();

@@ -55,7 +55,9 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
     ombrelle::setTextColor(*l, colour::blue);
     (*l)->setAlignment(Qt::AlignCenter);
   }
-  // The BMR, the PAL and the requirement that the week's intake is measured against.
+  // Whom the studies are for, then the BMR, the PAL and the requirement that the week's intake is
+  // measured against.
+  ombrelle::markReadable(Label1);
   ombrelle::markReadable(Label2);
 
   Frame1 = addFrame("Frame1",

@@ -118,14 +118,16 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
   incubate->hide();
   connect(incubate, &QPushButton::clicked, this, &enzassay::incubate_Click);
 
-  // The results, above the set-up: the summary, the tables beside it and the graph below.
+  // The results, above the set-up: the summary, the tables over the right of its box and the graph
+  // below. The tables lie inside the summary's box, so that they are read after it rather than hide
+  // it from Tab.
   Picture4 = addCanvas("Picture4", "summary of the incubations", {16, 0, 769, 281});
   Picture4->setBackColor(colour::fromBgr(0xE0E0E0));
-  resbox = addCanvas("resbox", "table without inhibitor", {240, 8, 153, 265});
-  res2 = addCanvas("res2", "table at one eighth of the inhibitor maximum", {392, 8, 97, 265});
-  res3 = addCanvas("res3", "table at a quarter of the inhibitor maximum", {488, 8, 97, 265});
-  res4 = addCanvas("res4", "table at half the inhibitor maximum", {584, 8, 97, 265});
-  res5 = addCanvas("res5", "table at the inhibitor maximum", {680, 8, 97, 265});
+  resbox = addCanvas("resbox", "table without inhibitor", {224, 8, 153, 265}, Picture4);
+  res2 = addCanvas("res2", "table at one eighth of the inhibitor maximum", {376, 8, 97, 265}, Picture4);
+  res3 = addCanvas("res3", "table at a quarter of the inhibitor maximum", {472, 8, 97, 265}, Picture4);
+  res4 = addCanvas("res4", "table at half the inhibitor maximum", {568, 8, 97, 265}, Picture4);
+  res5 = addCanvas("res5", "table at the inhibitor maximum", {664, 8, 97, 265}, Picture4);
   for (int s = 0; s < kinetics::kSeriesCount; ++s) seriesBox(s)->setForeColor(kTableText[s]);
   graph = addCanvas("graph", "graph of product formed", {32, 280, 721, 446});
   graph->setBorder(false);

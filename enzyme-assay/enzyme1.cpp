@@ -26,6 +26,7 @@ enzyme1::enzyme1(State& state) : Form("enzyme1", furniture(), "Picture1", {"Labe
 
   Label6 = addLabel("Label6", "", {64, 448, 689, 145});
   ombrelle::setFontOf(Label6, "MS Sans Serif", 9.75, false);
+  ombrelle::markReadable(Label6);  // where the results go
 }
 
 void enzyme1::Form_Load() {

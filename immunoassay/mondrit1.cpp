@@ -31,6 +31,7 @@ mondrit1::mondrit1(State& state) : Form("mondrit1", furniture(), "Picture1", {"L
   Label7 = addLabel("Label7", "", QRect(24, 600, 673, 121));
   ombrelle::setFontOf(Label7, "MS Sans Serif", 9.75, false);
   ombrelle::setTextColor(Label7, QColor(128, 128, 128));
+  ombrelle::markReadable(Label7);  // where the results go
 }
 
 void mondrit1::Form_Load() {

@@ -24,6 +24,7 @@ mondrit3::mondrit3(State& state)
   Label15 = addGraphLabel("Label15", "", graph1, 0, 5280);
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));
   ombrelle::setBorder(Label13, true);
+  ombrelle::markReadable(Label13);  // the run's antiserum and dilution
   Label10 = addGraphLabel("Label10", "^ 1 fmol", graph1, 600, 5640);
   Label6 = addGraphLabel("Label6", "^ 10 fmol", graph1, 3720, 5640);
   Label5 = addGraphLabel("Label5", "^ 100 fmol steroid added", graph1, 6840, 5640);

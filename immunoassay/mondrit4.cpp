@@ -53,6 +53,7 @@ mondrit4::mondrit4(State& state)
   Label15 = addGraphLabel("Label15", "", graph1, 0, 5280);
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));
   ombrelle::setBorder(Label13, true);
+  ombrelle::markReadable(Label13);  // the run's antiserum and dilution
 
   addRunButtons("Test another antiserum", 312);
   keyboardOrder();

@@ -44,6 +44,7 @@ mondrit5::mondrit5(State& state)
   Label1 = addGraphLabel("Label1", "", graph1, 0, 5280);
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));
   ombrelle::setBorder(Label13, true);
+  ombrelle::markReadable(Label13);  // the run's antiserum and dilution
   Label2 = addGraphLabel("Label2", "^ 1 fmol", graph1, 600, 5640);
   Label4 = addGraphLabel("Label4", "^ 10 fmol", graph1, 3720, 5640);
   Label7 = addGraphLabel("Label7", "^ 100 fmol oestradiol added", graph1, 6840, 5640);

@@ -19,13 +19,16 @@ Form1::Form1(State& state, const Edition& edition)
   Shape1 = ombrelle::addShape(this, "Shape1", ombrelle::Shape::Kind::Rectangle, {0, 0, 1024, 768});
   ombrelle::sendToBack(Shape1);
 
+  // The wild-type sequence, codon by codon ("CUU=Leu" once named): read by Tab, in its place.
   Label9 = addLabel("Label9", "The sequence in the wild-type gene is:", {16, 16, 361, 25});
+  ombrelle::markReadable(Label9);
   Label9->hide();
   for (int c = 1; c <= kCodons; ++c) {
     Label[c] = addLabel(QString("Label%1").arg(c), "", {(c - 1) * 104, 48, 105, 25});
     ombrelle::setBackColor(Label[c], ombrelle::colour::yellow);
     ombrelle::setFontOf(Label[c], "MS Sans Serif", 12, true);
     Label[c]->setAlignment(Qt::AlignCenter);
+    ombrelle::markReadable(Label[c]);
     Label[c]->hide();
   }
   addPictureRow(this, Picture);

@@ -70,7 +70,9 @@ Form2::Form2(State& state, const Edition& edition)
     colony[k] = addColonyBox(*this, QString("Picture%1").arg(k), supplemented, ColonyPicture::Full);
     colony[k]->setClickable(true);
     connect(colony[k], &ombrelle::Canvas::clicked, this, [this, k] { Picture_Click(k); });
-    circled[k] = addColonyBox(*this, QString("Picture%1a").arg(k), supplemented, ColonyPicture::Circled);
+    // A chosen colony is no choice any more, but the student still reads it where it was.
+    circled[k] = addColonyBox(*this, QString("Picture%1a").arg(k), supplemented + ", chosen", ColonyPicture::Circled);
+    circled[k]->setFocusPolicy(Qt::TabFocus);
     fullReplica[k] = addReplicaBox(*this, QString("Picture%1").arg(k + 10), k, ColonyPicture::Full);
     smallReplica[k] = addReplicaBox(*this, QString("Picture%1a").arg(k + 10), k, ColonyPicture::Small);
     emptyRing[k] = addReplicaBox(*this, QString("Picture%1b").arg(k + 10), k, ColonyPicture::EmptyRing);

@@ -31,11 +31,14 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
   Shape1 = ombrelle::addShape(this, "Shape1", ombrelle::Shape::Kind::Rectangle, {0, 0, 1024, 768});
   ombrelle::sendToBack(Shape1);
 
+  // The wild-type sequence, then the strain and its changed codon: each read by Tab, in its place.
   Label9 = addLabel("Label9", "The sequence in the wild-type gene is:", {16, 8, 361, 25});
+  ombrelle::markReadable(Label9);
   Label9->hide();
   for (int k = 1; k <= kCodons; ++k) {
     Label[k] = addCodonLabel(*this, k, (k - 1) * 104, 40);
     ombrelle::setBackColor(Label[k], ombrelle::colour::yellow);
+    ombrelle::markReadable(Label[k]);
   }
   Label[10] = addLabel("Label10", "", {0, 64, 833, 25});
   ombrelle::setBackColor(Label[10], colour::lightCyan);
@@ -46,6 +49,7 @@ form3::form3(State& state, const Edition& edition, Form2& plates)
     Label[k + 10] = addCodonLabel(*this, k + 10, (k - 1) * 104, 88);
     ombrelle::setBackColor(Label[k + 10], ombrelle::colour::red);
     ombrelle::setTextColor(Label[k + 10], ombrelle::colour::yellow);
+    ombrelle::markReadable(Label[k + 10], "changed codon");
   }
   addPictureRow(this, Picture);
 

@@ -23,7 +23,6 @@ eaarqt::eaarqt(SidraneState& state)
                 {Navigation::ProteinStudies, Navigation::EssentialAminoAcids}) {
   Frame1 = addFrame("Frame1", "Select the amino acid to vary", {8, 80, 489, 281}, kChoiceBack);
   Frame1->hide();
-  ombrelle::setFirstFocus(this, Frame1);  // the exercise begins with the choice
   for (int i = 1; i <= static_cast<int>(kAminoAcids.size()); ++i) {
     const int column = (i - 1) / 7;
     const int row = (i - 1) % 7;

@@ -20,7 +20,6 @@ essentials::essentials(SidraneState& state)
   Frame1 = addFrame("Frame1", "Select one amino acid to omit from the mixture this week ", {8, 80, 657, 281},
                     kChoiceBack);
   Frame1->hide();
-  ombrelle::setFirstFocus(this, Frame1);  // the exercise begins with the choice
   for (int i = 1; i <= 21; ++i) {
     const int column = (i - 1) / 7;
     const int row = (i - 1) % 7;

@@ -16,7 +16,6 @@ protreq::protreq(SidraneState& state)
                 {Navigation::EssentialAminoAcids, Navigation::AminoAcidRequirements}) {
   Frame1 = addFrame("Frame1", " Protein intake (grams / day) ", {408, 80, 369, 281}, kChoiceBack);
   Frame1->hide();
-  ombrelle::setFirstFocus(this, Frame1);  // the exercise begins with the choice
   Frame2 = profile::addInnerFrame("Frame2", "hundreds", {40, 16, 65, 97}, Frame1, kChoiceBack);
   Frame3 = profile::addInnerFrame("Frame3", "tens", {104, 16, 65, 257}, Frame1, kChoiceBack);
   Frame4 = profile::addInnerFrame("Frame4", "units", {168, 16, 65, 257}, Frame1, kChoiceBack);

@@ -170,6 +170,7 @@ brennick2::brennick2(State& state)
 
   Label7 = addLabel("Label7", "", twips(240, 10080, 14895, 735));
   ombrelle::setTextColor(Label7, colour::black);
+  ombrelle::markReadable(Label7);  // where the results go, later what a save says
 
   for (QWidget* w : std::initializer_list<QWidget*>{Label4, savethese, morexpts, Command2, yesprint, noprint, Frame3,
                                                     Frame4, Frame5, start, graph1})

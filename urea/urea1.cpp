@@ -123,6 +123,7 @@ Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"La
   for (QPushButton* b : {changevalues, incubate, printthese, morexpts, yesprint, noprint}) b->hide();
 
   Label7 = addLabel("Label7", "", QRect(784, 448, 233, 312));
+  ombrelle::markReadable(Label7);  // where the results go
 
   connect(arginine, &QPushButton::clicked, this, &Urea1::arginine_Click);
   connect(ornithine, &QPushButton::clicked, this, &Urea1::ornithine_Click);

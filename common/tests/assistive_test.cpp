@@ -169,6 +169,14 @@ TEST_F(AssistiveTest, APictureBoxIsAReadOnlyTextOfItsLinesReachedByTab) {
   table->cls();
   EXPECT_EQ(text->characterCount(), 0);
   EXPECT_EQ(told.count(QAccessible::TextRemoved, table), 1) << "clearing is told too";
+
+  // A hidden box is read as it is when it shows: what is printed into it meanwhile is not told.
+  table->hide();
+  told.clear();
+  table->print({"2", tab(10), "+1.0"});
+  table->show();
+  EXPECT_EQ(told.count(QAccessible::TextInserted, table), 0);
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "2        +1.0");
 }
 
 // A print into a box tells a reader only what it changed, so the reader does not read the whole
@@ -198,6 +206,7 @@ TEST_F(AssistiveTest, APrintIsToldAsWhatItChanged) {
   for (const BoxChange& c : cases) {
     SCOPED_TRACE(c.what);
     Canvas* box = form->addCanvas("Picture1", "results table", {0, 0, 300, 100});
+    box->show();  // made on a form already showing
     box->print({"alpha"});
     box->print({"beta", tab(10)}, LineEnd::Continue);
     ASSERT_EQ(box->readableText().toStdString(), "alpha\nbeta");

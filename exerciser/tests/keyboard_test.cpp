@@ -370,6 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Peptide_TheStudentsOwnPlaceStaysWhenARunEnds", "Peptide",
                 {"newpep", "OK", "hplc", "Command1", "Option1", "performhplc"}, {}, {"Tab", "wait", "wait", "wait"},
                 "graph2", "another_sample"},
+        // The diary opens on its heading, which states the BMR the diary is built on.
+        KeyPath{"Quorvel_TheDiaryOpensOnItsHeading", "Quorvel", {"Option1", "energyOK", "goactivity", "studythis",
+                "Command6"}, {}, {}, "Label23", nullptr,
+                "Activity diary for a man age 50 : weight = 70.0 kg : height = 172 cm : BMR = 1,674 kcal"},
         // What a form states in a label (a figure, a current value, an instruction) is reached by
         // Tab and heard with what it states.
         KeyPath{"Quorvel_TheDiaryReadsEachActivitysFigures", "Quorvel", kEightHoursOfLightWork, {},
@@ -381,17 +385,51 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Quorvel_TheFoodIntakeReadsThePal", "Quorvel",
                 {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab to Label2"}, "Label2",
                 nullptr, "BMR = 1674 kcal : PAL 1.2 x BMR : energy requirement = 2008 kcal"},
+        KeyPath{"Quorvel_TheFoodIntakeReadsWhomItStudies", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, {}, {"Tab", "Tab to Label1"}, "Label1",
+                nullptr, "Energy balance studies for a man age 50 weighing 70.0 kg"},
+        KeyPath{"Quorvel_TheTreadmillReadsWhomItStudies", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8"}, {}, {"Tab", "Tab to Label23"}, "Label23",
+                nullptr, "Treadmill exercise for a man age 50 : weight = 70.0 kg : height = 172 cm : BMR = 1674 kcal"},
+        // After a speed the table shows, with the quiz below it: how to answer, and what each
+        // button asks.
+        KeyPath{"Quorvel_TheTreadmillSaysHowToEnterValues", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option1", "OK"}, {}, {"Tab to Label13"},
+                "Label13", nullptr, "Click the buttons to enter values"},
+        KeyPath{"Quorvel_TheTreadmillQuizSaysWhatItAsks", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option1", "OK"}, {}, {"Tab to Command1"},
+                "Command1", nullptr, "energy: the energy used in 30 minutes"},
         KeyPath{"Enzyme_TheSetUpReadsTheConditions", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"}, {},
                 {"Tab to Label7"}, "Label7", nullptr, "incubation time 10 min"},
+        KeyPath{"Enzyme_TheFirstFormSaysWhereResultsGo", "Enzyme", {}, {}, {"Tab to Label6"}, "Label6"},
+        // The tables of an inhibitor's series stand over the right of the summary: Tab still reads it.
+        KeyPath{"Enzyme_TheSummaryOfTheIncubationsIsReadByTab", "Enzyme",
+                {"Option1", "Command2", "Option1", "rangeOK", "Option7", "Option9", "incubate"}, {},
+                {"Tab", "Tab to Picture4"}, "Picture4"},
+        KeyPath{"Urea_TheFirstFormSaysWhereResultsGo", "Urea", {}, {}, {"Tab to Label7"}, "Label7"},
         KeyPath{"Brennick_TheIncubationChosenIsRead", "Brennick",
                 {"Command1", "malate", "Option5", "Option12", "Option15"}, {}, {"Tab to Label4"}, "Label4", nullptr,
                 "Incubation with malate 0 nmol ADP + rotenone + no dinitrophenol"},
+        KeyPath{"Brennick_TheFirstFormSaysWhereResultsGo", "Brennick", {}, {}, {"Tab to Label7"}, "Label7"},
         KeyPath{"Mondrit_TheAssayAdvisesByTab", "Mondrit",
                 {"Command1", "Option1", "Command5", "Option13", "Command4", "Option23", "testthis"}, {},
                 {"Tab to Label6"}, "Label6", nullptr,
                 "The % bound for each of the samples has been plotted on the graph below; if the points are not on "
                 "the steep region of the standard curve, you should repeat the assay using a different amount of "
                 "each sample, or a different dilution of antiserum."},
+        KeyPath{"Mondrit_TheFirstFormSaysWhereResultsGo", "Mondrit", {}, {}, {"Tab to Label7"}, "Label7"},
+        // The headings over the graphs state the run's antiserum and dilution, and the assay's the
+        // share of the extract that the calculation needs.
+        KeyPath{"Mondrit_TheAssayHeadingIsRead", "Mondrit",
+                {"Command1", "Option1", "Command5", "Option13", "Command4", "Option23", "testthis"}, {},
+                {"Tab to Label13"}, "Label13", nullptr,
+                "Antiserum no 1 diluted 1 : 1600; 0.25 mL of sample extracted for assay; ½ of extract used for assay"},
+        KeyPath{"Mondrit_TheSpecificityHeadingIsRead", "Mondrit",
+                {"specificity", "Option1", "Command5", "Option9", "Command4"}, {}, {"Tab to Label13"}, "Label13",
+                nullptr, "Antiserum number 1 diluted 1 : 800"},
+        KeyPath{"Mondrit_TheCharacterisationHeadingIsRead", "Mondrit",
+                {"characterise", "Option1", "Command5", "Option9", "Command4"}, {}, {"Tab to Label13"}, "Label13",
+                nullptr, "Antiserum number 1 diluted 1 : 800"},
         KeyPath{"Peptide_TheDeducedSequenceIsRead", "Peptide",
                 {"newpep", "OK", "checkseq", "Command1", "Option1", "OK"}, {}, {"Tab to Label1"}, "Label1", nullptr,
                 "your answer for amino terminal Ala"},

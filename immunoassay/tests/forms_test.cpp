@@ -421,6 +421,7 @@ TEST_F(Mondrit, ScreeningByKeyboardAlone) {
   ASSERT_EQ(QApplication::focusWidget(), f->savethese);
   key(Qt::Key_Return);
   EXPECT_EQ(saved().size(), 20u);
+  QApplication::processEvents();  // the focus settles once the handler has returned
   // The save shows nothing new, and the button beside it would clear the run: the form holds the
   // focus, a second Return clears nothing, and Tab reads the results again.
   EXPECT_EQ(QApplication::focusWidget(), f);

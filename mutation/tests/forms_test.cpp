@@ -131,6 +131,7 @@ TEST_F(MutateForms, SequencingShowsTheCodonsAndOpensTheQuizAtCodonOne) {
   for (int c = 1; c <= kCodons; ++c) {
     EXPECT_EQ(form1->Label[c]->text().toStdString(), kExon[c - 1]);
     EXPECT_TRUE(shown(form1->Label[c]));
+    EXPECT_TRUE(isTabStop(form1, form1->Label[c])) << "codon " << c;
     EXPECT_FALSE(shown(form1->Picture[c])) << "pictures wait for the quiz";
   }
   EXPECT_TRUE(form1->Picture[1]->hasPicture());
@@ -140,6 +141,7 @@ TEST_F(MutateForms, SequencingShowsTheCodonsAndOpensTheQuizAtCodonOne) {
   EXPECT_EQ(form1->Picture[4]->missingText(), "Trp.bmp is missing") << "the box names the file it lacks";
   EXPECT_EQ(form1->Picture[4]->accessibleDescription(), "Trp.bmp is missing");
   EXPECT_TRUE(shown(form1->Label9));
+  EXPECT_TRUE(isTabStop(form1, form1->Label9));
   EXPECT_FALSE(shown(form1->selectagene));
   EXPECT_TRUE(shown(form1->quiz->Frame1));
   EXPECT_EQ(form1->quiz->Frame1->title(), "which is amino acid no 1");
@@ -269,6 +271,8 @@ TEST_F(MutateForms, AColonyIsCircledSelectedAndSequenced) {
   EXPECT_TRUE(shown(plates->circled[2]));
   EXPECT_FALSE(shown(plates->colony[2]));
   EXPECT_TRUE(shown(plates->circled[5]));
+  EXPECT_TRUE(isTabStop(plates, plates->circled[2])) << "a circled colony is still read";
+  EXPECT_EQ(heardName(plates, "Picture2a"), "colony 2, chosen");
   EXPECT_EQ(state.colonyno, 5);
   EXPECT_EQ(texts(plates->Picture23), (std::vector<std::string>{"You have selected colony no  5 "}));
   EXPECT_TRUE(shown(plates->sequence));
@@ -295,6 +299,9 @@ TEST_F(MutateForms, TheChosenStrainShowsItsChangeAndItsQuizzes) {
   EXPECT_EQ(heardName(strain, "Label10"), "The change in mutant strain 2 is shown below");
   EXPECT_EQ(strain->Label[5]->text(), "CAU=His");
   EXPECT_EQ(strain->Label[15]->text(), "GAU");
+  for (QLabel* read : {strain->Label9, strain->Label[5], strain->Label[15]})
+    EXPECT_TRUE(isTabStop(strain, read)) << read->objectName().toStdString();
+  EXPECT_EQ(heardName(strain, "Label15"), "changed codon GAU");
   EXPECT_TRUE(shown(strain->Label[15]));
   EXPECT_FALSE(shown(strain->Label[14]));
   EXPECT_FALSE(shown(strain->Picture[5])) << "a gap under the changed codon";
@@ -459,7 +466,8 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   QApplication::processEvents();
   ASSERT_TRUE(shown(strain->mutate));
   EXPECT_NE(QApplication::focusWidget(), strain->mutate);
-  if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_NE(QApplication::focusWidget(), nullptr) << "Return must reach a control or the form";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_TRUE(shown(strain)) << "the strain's form is still open";
 }

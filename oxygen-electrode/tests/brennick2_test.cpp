@@ -246,9 +246,13 @@ TEST_F(BrennickForm, PrintingByKeyboardLeavesTheTraceTextsUnselected) {
   QApplication::setActiveWindow(form);
   succinateRun();
   perform();
-  form->Command2->click();
+  form->Command2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->Command2, Qt::Key_Return);
   QApplication::processEvents();
-  EXPECT_FALSE(ombrelle::isEnding(QApplication::focusWidget())) << "after END a second Return ends nothing";
+  QWidget* again = QApplication::focusWidget();
+  ASSERT_NE(again, nullptr) << "a second Return must reach a control or the form";
+  QTest::keyClick(again, Qt::Key_Return);
+  EXPECT_FALSE(ended) << "after END a second Return ends nothing";
   form->yesprint->setFocus(Qt::TabFocusReason);  // the student tabs on to it
   prompt->push("Ann Student");
   QTest::keyClick(form->yesprint, Qt::Key_Return);
