@@ -247,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
                    "Command9"},
                   "Command7", "Command9"},
+        // The treadmill's last answer marked takes the focus, not the save that follows it.
+        FocusCase{"Quorvel_TheTreadmillsLastAnswer", "Quorvel",
+                  {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1",
+                   "Command2", "Command3", "Command4", "Command5"},
+                  "Command6", "Picture17"},
         FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "Command8"},
         FocusCase{"Sidrane_StudyFormOpensOnWhatItStudies", "Sidrane", {"studythis"}, "Command8", "Picture5"},
         FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Picture2"},
