@@ -32,12 +32,8 @@ bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
     if (report) report(kCannotSave);
     return false;
   }
-  if (saveButton) {
-    // A save shows nothing new, and the buttons beside it clear the results or leave for another
-    // experiment: the form holds the focus, so that Return pressed again changes nothing.
-    if (saveButton->hasFocus()) saveButton->window()->setFocus(Qt::OtherFocusReason);
-    saveButton->hide();
-  }
+  // Where the focus goes from the button is keyboard_focus's rule for a step that shows nothing new.
+  if (saveButton) saveButton->hide();
   return true;
 }
 
