@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kEndingProperty = "ombrelleEnding";
 constexpr const char* kDiscardingProperty = "ombrelleDiscarding";
+constexpr const char* kSavingProperty = "ombrelleSaving";
 constexpr const char* kReadableProperty = "ombrelleReadable";  // its caption
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
@@ -583,10 +584,13 @@ class KeyboardFocus : public QObject {
     }
     if (firstButton) return firstButton;
     if (firstOther) return firstOther;
-    // Nothing appeared: where the form's exercise begins when that shows, else the next control
-    // after the one that went, as Tab would go, but past the endings.
-    if (QWidget* first = resolve(s.firstFocus, window); first && !covered(first, window)) return first;
+    // Nothing appeared. A save shows nothing new and leaves the results as they are: the form holds
+    // the focus, so that Return pressed again presses nothing, whatever else the form offers.
     QWidget* lost = s.lostFrom;
+    if (isSaving(lost)) return nullptr;
+    // Otherwise where the form's exercise begins when that shows, else the next control after the
+    // one that went, as Tab would go, but past the endings.
+    if (QWidget* first = resolve(s.firstFocus, window); first && !covered(first, window)) return first;
     const std::vector<QWidget*> next = tabOrder(window, lost && lost->window() == window ? lost : nullptr);
     return next.empty() ? nullptr : next.front();
   }
@@ -679,6 +683,13 @@ void markDiscarding(std::initializer_list<QWidget*> controls) {
 }
 
 bool isDiscarding(const QWidget* control) { return control && control->property(kDiscardingProperty).toBool(); }
+
+void markSaving(std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls)
+    if (control) control->setProperty(kSavingProperty, true);
+}
+
+bool isSaving(const QWidget* control) { return control && control->property(kSavingProperty).toBool(); }
 
 void markReadable(QLabel* label, const QString& caption) {
   label->setProperty(kReadableProperty, caption);

@@ -12,10 +12,11 @@
 //   and no options shown, to the first button that appeared; when nothing appeared, to the form's
 //   first focus, else to the next control in the tab order. Never to an ending nor to a control
 //   that discards or stops what the step showed or started: when nothing else can take it, the
-//   form itself holds the focus, so Return presses nothing, until a control appears. So a save,
-//   which shows nothing new and leaves beside it only controls that discard its results or leave
-//   for another experiment and the endings, leaves the form holding the focus. When the handler
-//   has shown the control itself again (its prompt was cancelled), the focus is back there.
+//   form itself holds the focus, so Return presses nothing, until a control appears: as after a
+//   save, which shows nothing new and leaves beside it controls that discard its results or leave
+//   for another experiment, and the endings. A save (markSaving) leaves the form holding the focus
+//   whatever else the form offers. When the handler has shown the control itself again (its
+//   prompt was cancelled), the focus is back there.
 // - where the button stays and the step changed no text and opened no options, the focus stays.
 // - a form that is shown starts on its first focus (where its exercise begins), unless its Load
 //   handler has put the focus on a control of its own; when the step that showed it printed
@@ -49,6 +50,11 @@ bool isEnding(const QWidget* control);
 // reaches it in its place.
 void markDiscarding(std::initializer_list<QWidget*> controls);
 bool isDiscarding(const QWidget* control);
+
+// A control that saves what the form shows, and so shows nothing new: as it goes, the form holds
+// the focus (see above), though Tab reaches it in its place while it shows.
+void markSaving(std::initializer_list<QWidget*> controls);
+bool isSaving(const QWidget* control);
 
 // A label that states a result, a current value or an instruction: a Tab stop in its place of the
 // reading order while it says something, read as a text. `caption` says what it states and is

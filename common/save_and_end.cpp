@@ -32,8 +32,10 @@ bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines,
     if (report) report(kCannotSave);
     return false;
   }
-  // Where the focus goes from the button is keyboard_focus's rule for a step that shows nothing new.
-  if (saveButton) saveButton->hide();
+  if (saveButton) {
+    markSaving({saveButton});  // where the focus goes as it hides is keyboard_focus's rule
+    saveButton->hide();
+  }
   return true;
 }
 

@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "next"},
         HidingCase{"NothingAppearsSoTabsPastTheEnding", [](StepForm& f) { f.step->hide(); }, "after"},
+        // A save shows nothing new: the form holds the focus, though other controls remain.
+        HidingCase{"ASaveLeavesTheFormHoldingTheFocus",
+                   [](StepForm& f) {
+                     markSaving({f.step});
+                     f.step->hide();
+                   },
+                   "f"},
         HidingCase{"TheHandlerChoosesItself",
                    [](StepForm& f) {
                      f.step->hide();
