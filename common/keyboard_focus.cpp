@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr const char* kEndingProperty = "ombrelleEnding";
 constexpr const char* kDiscardingProperty = "ombrelleDiscarding";
+constexpr const char* kSavingProperty = "ombrelleSaving";
 constexpr const char* kReadableProperty = "ombrelleReadable";  // its caption
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
@@ -190,18 +193,30 @@ bool typedInto(const QWidget* w) {
          w->inherits("ombrelle::Canvas") || isReadable(w);
 }
 
-// The text a step may show its results in: a picture box's lines or a readable label's text. A
-// message panel, or a box heard as a notification, speaks for itself as it appears: the focus need
-// not go there.
+// The text a step may show its results in: a picture box's lines or a readable label's text, a
+// verdict or a quiz's marked answer too (spoken as it appears, and the place a second Return
+// keeps). A message panel speaks for itself and is gone with the next step: the focus need not go
+// there.
 std::optional<QString> resultsText(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) ? std::optional(label->text()) : std::nullopt;
   auto* box = qobject_cast<Canvas*>(w);
   if (!box || box->inherits("ombrelle::MessagePanel")) return std::nullopt;
   return box->readableText();
 }
-bool speaksForItself(QWidget* w) {
-  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w);
-  return heard && heard->role() == QAccessible::Notification;
+
+// The text of every place in these windows that a step may show results in.
+using Texts = std::vector<std::pair<QPointer<QWidget>, QString>>;
+void addTexts(QWidget* window, Texts& texts) {
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (std::optional<QString> text = resultsText(w)) texts.emplace_back(w, *std::move(text));
+}
+
+// Whether a click on this control is a step: a command button or a picture that is clicked (a
+// colony chosen). An option is a choice within a step; its group keeps the focus so that the
+// arrow keys go on through it.
+bool stepControl(const QWidget* w) {
+  if (auto* picture = qobject_cast<const Canvas*>(w)) return picture->clickable();
+  return qobject_cast<const QPushButton*>(w) != nullptr;
 }
 
 // Where the focus may be handed on to for a control: an option stands for its group's entry,
@@ -275,9 +290,22 @@ class KeyboardFocus : public QObject {
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
-      case QEvent::KeyPress:
+      case QEvent::KeyPress: {
+        studentActs(w->window());
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) stepStarts(w);
+        break;
+      }
+      case QEvent::KeyRelease:
+        // Space clicks a button as it is let go.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) stepStarts(w);
+        break;
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: studentActs(w->window()); break;
+      case QEvent::MouseButtonDblClick:
+        studentActs(w->window());
+        stepStarts(w);  // a picture is clicked as the button goes down
+        break;
+      case QEvent::MouseButtonRelease: stepStarts(w); break;  // a command button as it comes up
       case QEvent::Paint:
         if (w->hasFocus() && isReadable(w)) return paintFocusedLabel(w, event);
         break;
@@ -313,10 +341,17 @@ class KeyboardFocus : public QObject {
     // The form holds the focus because the step showed nothing but endings: the first of them,
     // where the student's first Tab goes.
     QPointer<QWidget> offered;
-    // When the window was shown, and the window and control that had the focus then.
+    // When the window was shown, and the window and control that had the focus then, and what
+    // the opener's results said then.
     std::uint64_t shownAt = 0;
     QPointer<QWidget> opener;
     QPointer<QWidget> openerControl;
+    Texts openerTexts;
+    // A command button the student has just clicked, which holds the focus still: once its
+    // handler has returned, the focus goes on to what the step showed.
+    QPointer<QWidget> stepFrom;
+    int stepLevel = 0;
+    bool stepScheduled = false;
   };
 
   using QObject::QObject;
@@ -352,26 +387,72 @@ class KeyboardFocus : public QObject {
   // What every form's results show as the student acts: a step's results are what differs after.
   void takeTexts() {
     shownTexts_.clear();
-    for (const auto& [window, s] : windows_) {
-      if (!s.managed) continue;
-      for (QWidget* w : window->findChildren<QWidget*>())
-        if (std::optional<QString> text = resultsText(w)) shownTexts_.emplace_back(w, *std::move(text));
-    }
+    for (const auto& [window, s] : windows_)
+      if (s.managed) addTexts(window, shownTexts_);
     textsTaken_ = true;
   }
 
-  // The first box or readable label in the window's reading order whose text the step changed,
-  // and that says something. None before the student's first key or click: what a form shows at
-  // the start is no step's results.
-  QWidget* results(QWidget* window) const {
+  // The first box or readable label in the window's reading order whose text differs from what
+  // it said before the step (`before`: when the student last acted), and that says something.
+  // None before the student's first key or click: what a form shows at the start is no step's
+  // results.
+  QWidget* results(QWidget* window, const Texts* before = nullptr) const {
     if (!textsTaken_) return nullptr;
+    const Texts& then = before ? *before : shownTexts_;
     for (QWidget* w : readingOrder(window)) {
       const std::optional<QString> text = resultsText(w);
-      if (!text || text->trimmed().isEmpty() || !showing(w, window) || speaksForItself(w)) continue;
-      auto before = std::find_if(shownTexts_.begin(), shownTexts_.end(), [w](const auto& t) { return t.first == w; });
-      if (before == shownTexts_.end() || before->second != *text) return w;
+      if (!text || text->trimmed().isEmpty() || !showing(w, window)) continue;
+      auto was = std::find_if(then.begin(), then.end(), [w](const auto& t) { return t.first == w; });
+      if (was == then.end() || was->second != *text) return w;
     }
     return nullptr;
+  }
+
+  // A command button is clicked by a key or the mouse: once its handler has returned (and any
+  // prompt it asked through), the step is looked at (stepDone).
+  void stepStarts(QWidget* w) {
+    if (!stepControl(w)) return;
+    QWidget* window = w->window();
+    Window* s = managed(window);
+    if (!s) return;
+    s->stepFrom = w;
+    s->stepLevel = loopLevel();
+    scheduleStepDone(window);
+  }
+
+  void scheduleStepDone(QWidget* window, int delayMs = 0) {
+    Window& s = entry(window);
+    if (s.stepScheduled && delayMs == 0) return;
+    s.stepScheduled = true;
+    QTimer::singleShot(delayMs, this, [this, p = QPointer<QWidget>(window)] {
+      if (p) stepDone(p);
+    });
+  }
+
+  // After a step whose button stays and keeps the focus: the focus goes to the results it showed
+  // (the first box or readable label whose text it changed), else to the chosen option (else the
+  // first) of a frame of options that appeared, so that the student hears what the step did and a
+  // second Return presses nothing. Where the button hid, settle() has the same rule; where the
+  // handler put the focus somewhere itself, or showed nothing, the focus stays.
+  void stepDone(QWidget* window) {
+    Window* s = managed(window);
+    if (!s) return;
+    s->stepScheduled = false;
+    if (loopLevel() > s->stepLevel) {  // the handler waits on a prompt
+      scheduleStepDone(window, 50);
+      return;
+    }
+    QWidget* from = std::exchange(s->stepFrom, nullptr).data();
+    if (!from || s->pending || ended() || !window->isVisible()) return;
+    if (window->focusWidget() != from || !eligible(from, window)) return;
+    QWidget* target = results(window);
+    if (!target)
+      for (QWidget* w : tabOrder(window))
+        if (isOption(w) && appeared(*s, w, window)) {
+          target = w;
+          break;
+        }
+    if (target && target != from) place(target);
   }
 
   // A readable label has no focus of its own to show: a dotted frame, as a box that has the focus.
@@ -503,10 +584,13 @@ class KeyboardFocus : public QObject {
     }
     if (firstButton) return firstButton;
     if (firstOther) return firstOther;
-    // Nothing appeared: where the form's exercise begins when that shows, else the next control
-    // after the one that went, as Tab would go, but past the endings.
-    if (QWidget* first = resolve(s.firstFocus, window); first && !covered(first, window)) return first;
+    // Nothing appeared. A save shows nothing new and leaves the results as they are: the form holds
+    // the focus, so that Return pressed again presses nothing, whatever else the form offers.
     QWidget* lost = s.lostFrom;
+    if (isSaving(lost)) return nullptr;
+    // Otherwise where the form's exercise begins when that shows, else the next control after the
+    // one that went, as Tab would go, but past the endings.
+    if (QWidget* first = resolve(s.firstFocus, window); first && !covered(first, window)) return first;
     const std::vector<QWidget*> next = tabOrder(window, lost && lost->window() == window ? lost : nullptr);
     return next.empty() ? nullptr : next.front();
   }
@@ -519,7 +603,10 @@ class KeyboardFocus : public QObject {
     QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
     s.opener = opener != window ? opener : nullptr;
     s.openerControl = s.opener ? s.opener->focusWidget() : nullptr;
+    s.openerTexts.clear();
     if (!s.managed) return;
+    // What a second window changes on its opener is its results, heard when the student is back.
+    if (s.opener) addTexts(s.opener, s.openerTexts);
     s.appeared.clear();
     s.pending = false;
     s.offered = nullptr;
@@ -540,13 +627,15 @@ class KeyboardFocus : public QObject {
     if (it == windows_.end() || ended()) return;
     const Window& s = it->second;
     if (!s.opener) return;
-    // Once the hiding is over: the window that opened it is active again, its focus where it was.
-    QTimer::singleShot(0, this, [this, opener = s.opener, control = s.openerControl, shownAt = s.shownAt] {
-      returnTo(opener, control, shownAt);
+    // Once the hiding is over: the window that opened it is active again, its focus where it was,
+    // or on what the second window changed there.
+    QTimer::singleShot(0, this, [this, opener = s.opener, control = s.openerControl, shownAt = s.shownAt,
+                                 texts = s.managed ? std::optional<Texts>(s.openerTexts) : std::nullopt] {
+      returnTo(opener, control, shownAt, texts ? &*texts : nullptr);
     });
   }
 
-  void returnTo(QWidget* opener, QWidget* control, std::uint64_t shownAt) {
+  void returnTo(QWidget* opener, QWidget* control, std::uint64_t shownAt, const Texts* openerTexts) {
     if (!opener || ended() || !opener->isVisible()) return;
     // A window shown after the one that closed has taken over (the next form of the program).
     for (const auto& [w, s] : windows_)
@@ -559,6 +648,10 @@ class KeyboardFocus : public QObject {
       scheduleSettle(opener);
       return;
     }
+    if (QWidget* shown = openerTexts ? results(opener, openerTexts) : nullptr) {
+      place(shown);
+      return;
+    }
     if (eligible(opener->focusWidget(), opener)) return;
     if (control && eligible(control, opener)) place(control);
     else if (QWidget* first = firstFocusOf(opener)) place(first);
@@ -567,7 +660,7 @@ class KeyboardFocus : public QObject {
   std::unordered_map<QWidget*, Window> windows_;
   std::uint64_t shownCount_ = 0;
   // The text of every place a step may show results in, as it was when the student last acted.
-  std::vector<std::pair<QPointer<QWidget>, QString>> shownTexts_;
+  Texts shownTexts_;
   bool textsTaken_ = false;
 };
 
@@ -590,6 +683,13 @@ void markDiscarding(std::initializer_list<QWidget*> controls) {
 }
 
 bool isDiscarding(const QWidget* control) { return control && control->property(kDiscardingProperty).toBool(); }
+
+void markSaving(std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls)
+    if (control) control->setProperty(kSavingProperty, true);
+}
+
+bool isSaving(const QWidget* control) { return control && control->property(kSavingProperty).toBool(); }
 
 void markReadable(QLabel* label, const QString& caption) {
   label->setProperty(kReadableProperty, caption);

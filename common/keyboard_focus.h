@@ -1,23 +1,31 @@
 #pragma once
 // Where the keyboard's focus goes: Tab follows the screen as the student reads it (tabStops
-// below), and when the control that holds the focus goes away, so that a student who presses
-// Return twice never ends a program by accident, nor loses what a step showed:
-// - a control that hides itself (or whose frame hides) while it holds the focus hands it, once its
-//   handler has returned, to the results the step showed: the first box or readable label whose
-//   text the step changed, so that a screen reader reads its name and first line. When the step
-//   showed no text, to the first control of what the handler showed: the first group of options
-//   that appeared (its chosen option, else its first), else the first button that appeared; when
-//   nothing appeared, to the form's first focus, else to the next control in the tab order.
-//   Never to an ending nor to a control that discards or stops what the step showed or started:
-//   when nothing else can take it, the form itself holds the focus, so Return presses nothing,
-//   until a control appears. When the handler has shown the control itself again (its prompt was
-//   cancelled), the focus is back there.
+// below), and after each step, so that a student hears what the step showed and who presses Return
+// twice never saves, chooses or ends anything by accident:
+// - after a step (a command button or a clickable picture pressed by a key or the mouse, once its
+//   handler has returned, also after a prompt it asked through), the focus goes to the results the
+//   step showed: the first box or readable label, in reading order, whose text the step changed, a
+//   verdict or a quiz's marked answer too (a message panel speaks for itself and is passed by), so
+//   that a screen reader reads its name and first line. Where the step changed no text, to the
+//   first group of options that appeared (its chosen option, else its first).
+// - where the control the student acted on has hidden itself (or its frame hid), with no results
+//   and no options shown, to the first button that appeared; when nothing appeared, to the form's
+//   first focus, else to the next control in the tab order. Never to an ending nor to a control
+//   that discards or stops what the step showed or started: when nothing else can take it, the
+//   form itself holds the focus, so Return presses nothing, until a control appears: as after a
+//   save, which shows nothing new and leaves beside it controls that discard its results or leave
+//   for another experiment, and the endings. A save (markSaving) leaves the form holding the focus
+//   whatever else the form offers. When the handler has shown the control itself again (its
+//   prompt was cancelled), the focus is back there.
+// - where the button stays and the step changed no text and opened no options, the focus stays.
 // - a form that is shown starts on its first focus (where its exercise begins), unless its Load
 //   handler has put the focus on a control of its own; when the step that showed it printed
 //   results into it, on the first of them.
 // - when a prompt, a notice or a second window closes, the window that opened it is active again
 //   and the control the student acted on (the option an arrow key moved to, not its group's
-//   first) has the focus back.
+//   first) has the focus back; where a second form changed a text of its opener, the first such
+//   text has it, as a step's results.
+// - choosing an option is no step: the focus stays in its group, so the arrow keys go on.
 // - a place the student moved the focus to, by Tab or a click, stays theirs: no control that
 //   appears later takes it away.
 // A handler that puts the focus somewhere itself is left as it chose.
@@ -37,10 +45,16 @@ void manageKeyboardFocus(QWidget* window);
 void markEnding(std::initializer_list<QWidget*> controls);
 bool isEnding(const QWidget* control);
 
-// A control that discards or stops what a step showed or started (a reset, a fresh start): the
-// focus never falls on it by itself, though Tab reaches it in its place.
+// A control that discards or stops what a step showed or started (a reset, a fresh start, a
+// button that leaves for another experiment): the focus never falls on it by itself, though Tab
+// reaches it in its place.
 void markDiscarding(std::initializer_list<QWidget*> controls);
 bool isDiscarding(const QWidget* control);
+
+// A control that saves what the form shows, and so shows nothing new: as it goes, the form holds
+// the focus (see above), though Tab reaches it in its place while it shows.
+void markSaving(std::initializer_list<QWidget*> controls);
+bool isSaving(const QWidget* control);
 
 // A label that states a result, a current value or an instruction: a Tab stop in its place of the
 // reading order while it says something, read as a text. `caption` says what it states and is

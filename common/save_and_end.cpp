@@ -45,9 +45,7 @@ bool save(QWidget* saveButton, const std::vector<std::string>& lines, const std:
   // What an earlier attempt said is no longer true.
   takeDown();
   if (saveButton) {
-    // A save shows nothing new, and the buttons beside it clear the results or leave for another
-    // experiment: the form holds the focus, so that Return pressed again changes nothing.
-    if (saveButton->hasFocus()) saveButton->window()->setFocus(Qt::OtherFocusReason);
+    markSaving({saveButton});  // where the focus goes as it hides is keyboard_focus's rule
     saveButton->hide();
   }
   return true;

@@ -61,6 +61,7 @@ ExperimentForm::ExperimentForm(const FormNames& names, Experiment own, State& st
     Command1 = columnButton(*this, "Command1", "Determine oestradiol in samples", column::kAssay);
     connect(Command1, &QPushButton::clicked, this, &ExperimentForm::Command1_Click);
   }
+  ombrelle::markDiscarding({screen, specificity, characterise, Command1});  // each leaves these results
   quitbutton = columnButton(*this, "quitbutton", "END without printing the results", column::kQuit);
   connect(quitbutton, &QPushButton::clicked, this, &ExperimentForm::quitbutton_Click);
   yesprint = columnButton(*this, "yesprint", "Print the results and end", column::kPrint);

@@ -125,7 +125,21 @@ void Form2::blot_Click() {
   }
   for (const PrintLine& line : blotInstruction()) Picture22->print(line);
   Picture22->show();
+  // The blot's result is the minimal plate: the keyboard starts on its first colony, which no key
+  // chooses, so a second Return chooses no colony for the student.
+  for (QWidget* stop : ombrelle::tabStops(this)) {
+    if (isReplica(stop)) {
+      stop->setFocus();
+      return;
+    }
+  }
   focusNextStep();
+}
+
+bool Form2::isReplica(const QWidget* w) const {
+  for (int k = 1; k <= kStrains; ++k)
+    if (w == fullReplica[k] || w == smallReplica[k] || w == emptyRing[k]) return true;
+  return false;
 }
 
 void Form2::Picture_Click(int k) {
@@ -135,8 +149,8 @@ void Form2::Picture_Click(int k) {
   Picture23->cls();
   Picture23->print(selectedColonyLine(state_.colonyno));
   Picture23->show();
+  // The focus goes on to the colony selected, as to any step's results.
   sequence->show();
-  sequence->setFocus();
 }
 
 void Form2::sequence_Click() {

@@ -54,6 +54,7 @@ class Form2 : public ombrelle::Form {
 
  private:
   void focusNextStep();
+  bool isReplica(const QWidget* w) const;  // a colony of the minimal plate
   State& state_;
   const Edition& edition_;
   QPointer<form3> form3_;

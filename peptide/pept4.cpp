@@ -102,6 +102,7 @@ pept4::pept4(Module& module)
                       {8, 568, 689, 81}, Frame[2]);
   ombrelle::setTextColor(Label[3], colour::blue);
   ombrelle::setBorder(Label[3], true);
+  ombrelle::markReadable(Label[3]);  // what the student may still change
   Label[3]->hide();
   usethese = addButton("usethese", "use these ", {584, 608, 97, 25}, Frame[2]);
   usethese->hide();

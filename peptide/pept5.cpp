@@ -52,6 +52,7 @@ pept5::pept5(Module& module)
     mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mark->setAccessibleName("not yet marked");
     ombrelle::speakWhenShown(mark);
+    ombrelle::markReadable(mark);  // a stop once it marks an answer
     if (k <= 2) mark->hide();
     mark->stackUnder(answer);  // the answer box keeps its whole border
     Label[30 + k] = mark;
@@ -61,6 +62,7 @@ pept5::pept5(Module& module)
     ombrelle::setTextColor(correction, colour::red);
     ombrelle::setBorder(correction, true);
     correction->setWordWrap(false);
+    ombrelle::markReadable(correction);
     correction->hide();
     Label[10 + k] = correction;
   }
@@ -103,8 +105,6 @@ void pept5::Option_Click(int k) {
 
 void pept5::OK_Click() {
   const int p = posit_;
-  // The keyboard goes on to the next position of the sequence.
-  Command[p < 8 ? p + 1 : p]->setFocus();
   Frame2->hide();
   const check::Marked marked = check::mark(state_, p, chosen_);
   ombrelle::showValue(Label[p], answerCaption(p), QString::fromStdString(marked.answer));
@@ -117,10 +117,13 @@ void pept5::OK_Click() {
   QLabel* correction = Label[10 + p];
   if (marked.right) {
     correction->hide();
-    return;
+  } else {
+    // Spoken after the mark, so a student who cannot see the screen hears the right answer too.
+    ombrelle::say(correction, QString::fromStdString(marked.correction));
   }
-  // Spoken after the mark, so a student who cannot see the screen hears the right answer too.
-  ombrelle::say(correction, QString::fromStdString(marked.correction));
+  // The verdict has the focus, the answer before it and the correction after it in the reading
+  // order, so that a second Return opens nothing.
+  mark->setFocus();
 }
 
 }  // namespace peptide

@@ -32,16 +32,18 @@ pept6::pept6(Module& module)
                            Frame1);
     connect(Command[k], &QPushButton::clicked, this, [this, k] { Command_Click(k); });
   }
-  // In front of the right part of Frame1, each box level with its button.
-  Frame3 = addFrame("Frame3", "", {208, 128, 121, 337}, cyan);
+  // In the right part of Frame1, each box level with its button. The boxes lie in Frame1 itself,
+  // over Frame3, so that Tab reads each position's button and then its number, row by row.
+  Frame3 = addFrame("Frame3", "", {168, 32, 121, 337}, cyan, Frame1);
   Frame3->setAccessibleName("code numbers chosen");
   for (int k = 1; k <= 8; ++k) {
-    QLabel* box = addLabel(QString("Label%1").arg(k), "", {8, 16 + 40 * (k - 1), 97, 25}, Frame3);
+    QLabel* box = addLabel(QString("Label%1").arg(k), "", {176, 48 + 40 * (k - 1), 97, 25}, Frame1);
     ombrelle::setBackColor(box, colour::white);
     ombrelle::setTextColor(box, colour::blue);
     ombrelle::setBorder(box, true);
     box->setAlignment(Qt::AlignCenter);
-    ombrelle::showValue(box, codeBoxCaption(k), "");
+    // A stop once it holds a number, heard with its position.
+    ombrelle::markReadable(box, codeBoxCaption(k));
     Label[k] = box;
   }
 
@@ -73,13 +75,16 @@ void pept6::Form_Load() {
 void pept6::Command_Click(int k) {
   posit_ = k;
   for (int n = 1; n <= 15; ++n) Option[n]->clear();
+  // A position entered before shows its number chosen, where the keyboard goes in.
+  ombrelle::OptionButton* entered = state_.seq[k] >= 1 && state_.seq[k] <= 15 ? Option[state_.seq[k]] : nullptr;
+  if (entered) entered->showSelected();
   OK->hide();
   // Heard as the focus goes in: which position the code number is chosen for.
   Frame2->setAccessibleName(Frame2->title() + " for " + entry::kPositionCaptions[k - 1]);
   Frame2->show();
-  // The position's button stays, so nothing hands the focus on: the keyboard goes on to the code
-  // numbers it asks for.
-  Option[1]->setFocus();
+  // The chooser may be showing already, for another position: the keyboard goes on to the code
+  // numbers it now asks for, all the same.
+  (entered ? entered : Option[1])->setFocus();
 }
 
 void pept6::Option_Click(int k) {
@@ -88,7 +93,8 @@ void pept6::Option_Click(int k) {
 }
 
 void pept6::OK_Click() {
-  ombrelle::showValue(Label[posit_], codeBoxCaption(posit_), QString::fromStdString(entry::codeNumberText(chosen_)));
+  // The number entered is what the focus goes to as the chooser goes.
+  Label[posit_]->setText(QString::fromStdString(entry::codeNumberText(chosen_)));
   state_.seq[posit_] = chosen_;
   Frame2->hide();
   if (entry::filledPositions(state_) == kResidueCount) Ret->show();

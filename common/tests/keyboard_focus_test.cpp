@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "next"},
         HidingCase{"NothingAppearsSoTabsPastTheEnding", [](StepForm& f) { f.step->hide(); }, "after"},
+        // A save shows nothing new: the form holds the focus, though other controls remain.
+        HidingCase{"ASaveLeavesTheFormHoldingTheFocus",
+                   [](StepForm& f) {
+                     markSaving({f.step});
+                     f.step->hide();
+                   },
+                   "f"},
         HidingCase{"TheHandlerChoosesItself",
                    [](StepForm& f) {
                      f.step->hide();
@@ -175,6 +182,36 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "next"}),
     [](const ::testing::TestParamInfo<HidingCase>& info) { return std::string(info.param.name); });
+
+// A step whose button stays, beside a box of results shown before the key: the focus goes to the
+// box when the step changed its text, else to the frame of options that the step opened.
+struct StayingCase {
+  const char* name;
+  const char* printed;  // what the step prints into the box, which said "12.5"
+  const char* focused;
+};
+
+class ButtonStays : public ProgramFixture, public ::testing::WithParamInterface<StayingCase> {};
+
+TEST_P(ButtonStays, TheFocusGoesToWhatTheStepChanged) {
+  Canvas* box = nullptr;
+  StepForm f([&](StepForm& form) {
+    box->cls();
+    box->print({std::string(GetParam().printed)});
+    form.b->showSelected();
+    form.frame->show();
+  });
+  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
+  box->print({"12.5"});
+  box->show();
+  f.pressStep();
+  EXPECT_EQ(focusedName(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ButtonStays,
+                         ::testing::Values(StayingCase{"ChangedTextTakesTheFocus", "13.0", "box"},
+                                           StayingCase{"UnchangedTextTakesNoFocus", "12.5", "b"}),
+                         [](const ::testing::TestParamInfo<StayingCase>& info) { return std::string(info.param.name); });
 
 class KeyboardFocusTest : public ProgramFixture {};
 
@@ -486,6 +523,42 @@ TEST_P(SecondWindowCloses, TheFocusReturnsToTheControlThatOpenedIt) {
   settle();
   EXPECT_EQ(QApplication::activeWindow(), opener);
   EXPECT_EQ(focusedName(), "open");
+}
+
+// A second window that changed a figure on the form that opened it: back there, the focus is on
+// the figure, so that it is heard.
+TEST_F(KeyboardFocusTest, WhatASecondWindowChangedOnItsOpenerTakesTheFocus) {
+  auto* opener = new Form("person", "Ombrelle: Test");
+  QPushButton* open = opener->addButton("open", "open the calculator", {10, 10, 100, 25});
+  QLabel* weight = opener->addLabel("weight", "70 kg", {10, 40, 100, 20});
+  markReadable(weight, "weight");
+  opener->showForm();
+  QApplication::setActiveWindow(opener);
+  settle();
+  open->setFocus();
+  Form* calculator = nullptr;
+  QObject::connect(open, &QPushButton::clicked, [&] {
+    calculator = new Form("convert", "Ombrelle: Test");
+    QPushButton* use = calculator->addButton("use", "use 154 lb", {10, 10, 100, 25});
+    QObject::connect(use, &QPushButton::clicked, [&] { weight->setText("69.9 kg"); });
+    calculator->addButton("close", "Close the calculator", {10, 40, 100, 25});
+    calculator->showForm();
+    QApplication::setActiveWindow(calculator);
+  });
+  QTest::keyClick(open, Qt::Key_Return);
+  settle();
+  ASSERT_NE(calculator, nullptr);
+  QWidget* use = calculator->findChild<QWidget*>("use");
+  use->setFocus();
+  QTest::keyClick(use, Qt::Key_Return);
+  settle();
+  QWidget* close = calculator->findChild<QWidget*>("close");
+  close->setFocus();
+  QTest::keyClick(close, Qt::Key_Return);  // the student closes it by a key of its own
+  calculator->unload();
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), opener);
+  EXPECT_EQ(focusedName(), "weight");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SecondWindowCloses, ::testing::Values(false, true),

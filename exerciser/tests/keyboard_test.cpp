@@ -247,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
                    "Command9"},
                   "Command7", "Command9"},
+        // The treadmill's last answer marked takes the focus, not the save that follows it.
+        FocusCase{"Quorvel_TheTreadmillsLastAnswer", "Quorvel",
+                  {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1",
+                   "Command2", "Command3", "Command4", "Command5"},
+                  "Command6", "Picture17"},
         FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "Command8"},
         FocusCase{"Sidrane_StudyFormOpensOnWhatItStudies", "Sidrane", {"studythis"}, "Command8", "Picture5"},
         FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Picture2"},
@@ -271,6 +276,22 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Peptide_APositionOpensItsAminoAcids", "Peptide", {"newpep", "OK", "checkseq"}, "Command1",
                   "Option1"},
         FocusCase{"Peptide_APositionOpensItsCodeNumbers", "Peptide", {"oldpep"}, "Command1", "Option1"},
+        // A code number entered takes the focus from the chooser, so that it is heard; after the
+        // last one a second Return does not accept the peptide.
+        FocusCase{"Peptide_TheLastCodeNumberEnteredTakesTheFocus", "Peptide",
+                  {"oldpep", "Command1", "Option1", "OK", "Command2", "Option2", "OK", "Command3", "Option3", "OK",
+                   "Command4", "Option4", "OK", "Command5", "Option5", "OK", "Command6", "Option6", "OK", "Command7",
+                   "Option7", "OK", "Command8", "Option8"},
+                  "OK", "Label8"},
+        // A position's mark takes the focus, not the next position, whose chooser a second Return
+        // would open.
+        FocusCase{"Peptide_APositionsMarkTakesTheFocus", "Peptide", {"newpep", "OK", "checkseq", "Command2", "Option1"},
+                  "OK", "Label32"},
+        // The graph goes and a frame of choices opens: the focus goes to it.
+        FocusCase{"Peptide_AnotherPH", "Peptide",
+                  {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_pH", "Option3"},
+        FocusCase{"Peptide_AnotherEnzyme", "Peptide",
+                  {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_enz", "Option1"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
         FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Form1"}),
@@ -434,7 +455,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"newpep", "OK", "checkseq", "Command1", "Option1", "OK"}, {}, {"Tab to Label1"}, "Label1", nullptr,
                 "your answer for amino terminal Ala"},
         KeyPath{"Peptide_APeptideUsedBeforeSaysHowToEnterIt", "Peptide", {"oldpep"}, {}, {"Tab to Label9"}, "Label9",
-                nullptr, "Enter the code numbers for the amino acid sequence of a peptide you have worked with before"}),
+                nullptr, "Enter the code numbers for the amino acid sequence of a peptide you have worked with before"},
+        // A code number chosen is heard with its position as the chooser goes, and Tab goes on from
+        // it to the next position; the chooser opened again shows it chosen.
+        KeyPath{"Peptide_ACodeNumberEnteredIsHeard", "Peptide", {"oldpep", "Command2", "Option2"}, {},
+                {"Tab", "Return"}, "Label2", nullptr, "code number for amino acid no 2 404"},
+        KeyPath{"Peptide_TabGoesOnToTheNextPosition", "Peptide", {"oldpep", "Command2", "Option2", "OK"}, {}, {"Tab"},
+                "Command3"},
+        KeyPath{"Peptide_TheChooserShowsTheNumberChosenBefore", "Peptide",
+                {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {}, "Option2"},
+        // A position's answer, mark and correction are read in a row.
+        KeyPath{"Peptide_ThePositionsAnswerMarkAndCorrectionAreRead", "Peptide",
+                {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Backtab", "Tab", "Tab"}, "Label12"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried

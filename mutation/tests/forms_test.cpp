@@ -447,10 +447,21 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   Form2* plates = form1->plates();
   EXPECT_EQ(plates->focusWidget(), plates->blot);
   plates->blot->click();
-  EXPECT_EQ(plates->focusWidget(), plates->colony[1]);
+  QWidget* firstOnMinimal = nullptr;
+  for (QWidget* stop : ombrelle::tabStops(plates))
+    for (int k = 1; k <= kStrains && !firstOnMinimal; ++k)
+      if (stop == plates->fullReplica[k] || stop == plates->smallReplica[k] || stop == plates->emptyRing[k])
+        firstOnMinimal = stop;
+  ASSERT_NE(firstOnMinimal, nullptr);
+  EXPECT_EQ(plates->focusWidget(), firstOnMinimal) << "the blot's plate, whose colonies no key chooses";
   QTest::keyClick(plates->focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(state.colonyno, 0);
+  QApplication::setActiveWindow(plates);
+  plates->colony[1]->setFocus();
+  QTest::keyClick(plates->colony[1], Qt::Key_Space);
+  QApplication::processEvents();
   EXPECT_EQ(state.colonyno, 1) << "Space chooses a colony";
-  EXPECT_EQ(plates->focusWidget(), plates->sequence);
+  EXPECT_EQ(plates->focusWidget(), plates->Picture23) << "You have selected colony no 1";
   plates->sequence->click();
   EXPECT_EQ(plates->focusWidget(), plates->colony[2]);
 
@@ -465,6 +476,7 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   QTest::keyClick(strain->quiz->chargeOK, Qt::Key_Return);
   QApplication::processEvents();
   ASSERT_TRUE(shown(strain->mutate));
+  EXPECT_EQ(QApplication::focusWidget(), strain->Picture10) << "the verdict";
   EXPECT_NE(QApplication::focusWidget(), strain->mutate);
   ASSERT_NE(QApplication::focusWidget(), nullptr) << "Return must reach a control or the form";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -95,6 +95,8 @@ TEST_F(TerminalForm, StepsOpenOneAfterAnotherAndThePlateShowsStandardsAndDigest)
   EXPECT_TRUE(shown(form->Label[3]));
   EXPECT_EQ(text(form->Label[3]),
             "You can change any of the amino acid standards before you press the \"use these\" button");
+  const std::vector<QWidget*> stops = ombrelle::tabStops(form);
+  EXPECT_NE(std::find(stops.begin(), stops.end(), form->Label[3]), stops.end()) << "Tab reaches the instruction";
   press(form->usethese);
   EXPECT_EQ(text(form->Label[3]), "You can use these amino acids or change any of the standards in future experiments");
   EXPECT_EQ(module.state.standards, (std::array<int, 11>{0, kAsp, kGlu, kSer, kLys, kPhe, kGly, kAla, kVal, 0, 0}));
