@@ -421,11 +421,17 @@ class KeyboardFocus : public QObject {
   }
 
   void scheduleStepDone(QWidget* window, int delayMs = 0) {
+    scheduleOnce(window, &Window::stepScheduled, delayMs, &KeyboardFocus::stepDone);
+  }
+
+  // Runs the look at the window once the event loop is back, once however often it is asked for
+  // meanwhile; a delay (a handler still waits on a prompt) asks again later.
+  void scheduleOnce(QWidget* window, bool Window::*scheduled, int delayMs, void (KeyboardFocus::*look)(QWidget*)) {
     Window& s = entry(window);
-    if (s.stepScheduled && delayMs == 0) return;
-    s.stepScheduled = true;
-    QTimer::singleShot(delayMs, this, [this, p = QPointer<QWidget>(window)] {
-      if (p) stepDone(p);
+    if (s.*scheduled && delayMs == 0) return;
+    s.*scheduled = true;
+    QTimer::singleShot(delayMs, this, [this, look, p = QPointer<QWidget>(window)] {
+      if (p) (this->*look)(p);
     });
   }
 
@@ -509,12 +515,7 @@ class KeyboardFocus : public QObject {
   }
 
   void scheduleSettle(QWidget* window, int delayMs = 0) {
-    Window& s = entry(window);
-    if (s.settleScheduled && delayMs == 0) return;
-    s.settleScheduled = true;
-    QTimer::singleShot(delayMs, this, [this, p = QPointer<QWidget>(window)] {
-      if (p) settle(p);
-    });
+    scheduleOnce(window, &Window::settleScheduled, delayMs, &KeyboardFocus::settle);
   }
 
   // After the handler that hid the focused control: the focus goes to the first control of what
