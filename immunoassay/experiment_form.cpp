@@ -169,9 +169,7 @@ void ExperimentForm::withdrawRunButtons(QWidget* first) {
 }
 
 void ExperimentForm::save(const std::vector<std::string>& lines) {
-  if (!ombrelle::saveResults(savethese, lines, saveMessage, 1))
-    return;
-  saveMessage->hide();
+  ombrelle::saveResults(savethese, lines, saveMessage, 1);
 }
 
 void ExperimentForm::clearAndHide(std::initializer_list<ombrelle::Canvas*> boxes) {
