@@ -18,9 +18,6 @@
 
 namespace ombrelle {
 
-PrinterSink::PrinterSink(std::string programName, std::string resultsPath)
-    : programName_(std::move(programName)), resultsPath_(std::move(resultsPath)) {}
-
 namespace {
 
 // Why a file could not be opened or written, in the student's words.
@@ -41,6 +38,9 @@ std::string reasonFor(int error) {
 }
 
 }  // namespace
+
+PrinterSink::PrinterSink(std::string programName, std::string resultsPath)
+    : programName_(std::move(programName)), resultsPath_(std::move(resultsPath)) {}
 
 PrinterSink::~PrinterSink() {
   if (painter_.isActive()) painter_.end();
@@ -84,13 +84,10 @@ bool PrinterSink::createFreshPdf() {
       pdfPath_ = path;
       return fail(reasonFor(errno));
     }
+    pdfPath_ = path;
     struct stat st {};
     ::fstat(fd, &st);
-    pdfFd_ = fd;
-    pdfPath_ = path;
-    created_ = true;
-    createdDev_ = st.st_dev;
-    createdIno_ = st.st_ino;
+    hold(fd, st, true);
     return true;
   }
   return false;
@@ -106,17 +103,22 @@ bool PrinterSink::openAskedForPdf(const std::string& path) {
   const bool created = fd >= 0;
   if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), kFlags);
   if (fd < 0) return fail(reasonFor(errno));
+  // (A folder cannot be opened for writing: open says so, as EISDIR.)
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return fail(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+    return fail("it is not a regular file");
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  hold(fd, st, created);
+  return true;
+}
+
+void PrinterSink::hold(int fd, const struct stat& st, bool created) {
   pdfFd_ = fd;
   created_ = created;
   createdDev_ = st.st_dev;
   createdIno_ = st.st_ino;
-  return true;
 }
 
 bool PrinterSink::writePdf() {

@@ -1,6 +1,8 @@
 #pragma once
 // The page sink of a real run: the default printer, or a PDF when there is no printer (beside the
 // results file, named after the program, in a file of its own) or when OMBRELLE_PRINTOUT names one.
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -50,6 +52,9 @@ class PrinterSink : public PageSink {
   // Opens the PDF that OMBRELLE_PRINTOUT names, without blocking; false (and why) when it is not a
   // regular file or cannot be opened.
   bool openAskedForPdf(const std::string& path);
+  // The PDF's file is held open from here on, known by its device and inode (st), and whether this
+  // sink created it.
+  void hold(int fd, const struct stat& st, bool created);
   // Writes the finished PDF into its file, every write checked; false (and why) when it fails.
   bool writePdf();
   // The file this sink created goes again, so that no broken PDF stays under the printout's name.

@@ -4,9 +4,9 @@
 // the printout. When it cannot be made there, the user's home folder is used; when that fails too,
 // results cannot be saved in this run. A second program of the suite running at the same time
 // gets simout-2.txt (then -3, ...) instead of emptying the first one's file, and so does a program
-// that finds at the name anything that is not the student's own file, which it leaves untouched. The file and its lock
-// are held until the program ends, also after it is closed for writing: a program asking for the
-// student's name still owns its results.
+// that finds at the name anything that is not the student's own file, which it leaves untouched.
+// The file and its lock are held until the program ends, also after it is closed for writing: a
+// program asking for the student's name still owns its results.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -141,9 +141,12 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
   }
   const std::string destination = sink->destination();
   const QString path = QString::fromStdString(file.path());
-  const QString notWhole = QString("the results file %1 no longer holds every result saved in this run").arg(path);
-  // A save that failed and could not be taken back left more in the file than was saved.
-  const QString partLeft = QString("the results file %1 may hold part of results that could not be saved").arg(path);
+  // What the file no longer is: a save that failed and could not be taken back left more in it than
+  // was saved; otherwise something outside the suite cut or changed it.
+  const QString notWhole =
+      file.holdsPartOfABlock()
+          ? QString("the results file %1 may hold part of results that could not be saved").arg(path)
+          : QString("the results file %1 no longer holds every result saved in this run").arg(path);
   // Why the printout could not be made, where the sink knows (a PDF that could not be written).
   const std::string why = sink->failure();
   // Done with the document before the student is told: a PDF that failed has gone by then.
@@ -156,11 +159,11 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
   } else if (!printed && !file.isAtItsPath()) {
     program.tell(QString("%1, and the results file %2 is no longer there.").arg(notMade, path));
   } else if (!printed && !whole) {
-    program.tell(QString("%1, and %2.").arg(notMade, file.holdsPartOfABlock() ? partLeft : notWhole));
+    program.tell(QString("%1, and %2.").arg(notMade, notWhole));
   } else if (!printed) {
     program.tell(QString("%1. Your results are still in %2").arg(notMade, path));
   } else if (!whole) {
-    QString notice = QString("The printout is not complete: %1.").arg(file.holdsPartOfABlock() ? partLeft : notWhole);
+    QString notice = QString("The printout is not complete: %1.").arg(notWhole);
     if (!destination.empty())
       notice += QString("\nWhat the file still holds was printed to the PDF file\n%1")
                     .arg(QString::fromStdString(destination));

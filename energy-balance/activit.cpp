@@ -419,7 +419,7 @@ void Activit::printit_Click() {
                        state_.activityenergies,
                        state_.totalenergy,
                        state_.pal.printed()};
-  saveResults(printit, dm::blockLines(in), savenotice);
+  ombrelle::saveResults(printit, dm::blockLines(in), savenotice);
 }
 
 void Activit::diet_Click() { navigate(*this, makeVaryen(state_)); }

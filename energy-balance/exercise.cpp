@@ -209,7 +209,7 @@ void exercise::printit_Click() {
     lines = treadmill::headingLines({p.who, p.age, p.weight, p.height, state_.bmr}, state_.energyunit, *rest_);
   }
   for (const std::string& line : treadmill::speedLines(shownSpeed_, tread_)) lines.push_back(line);
-  if (saveResults(printit, lines, savenotice)) headingSaved_ = true;
+  if (ombrelle::saveResults(printit, lines, savenotice)) headingSaved_ = true;
 }
 
 void exercise::leave(ombrelle::Form* target) {

@@ -20,10 +20,6 @@ ombrelle::ResultsFrame quorvelResults() {
   return frame;
 }
 
-bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice) {
-  return ombrelle::saveResults(saveButton, lines, saveNotice);
-}
-
 void printResultsAndEnd(std::initializer_list<QWidget*> endingButtons) {
   ombrelle::printAndEnd(quorvelResults().printout, endingButtons);
 }

@@ -16,10 +16,6 @@ ombrelle::Furniture quorvelFurniture();
 // banner.
 ombrelle::ResultsFrame quorvelResults();
 
-// A study's save button: the experiment's lines appended, the button hidden and the label cleared,
-// or the label saying why they could not be.
-bool saveResults(QWidget* saveButton, const std::vector<std::string>& lines, QLabel* saveNotice);
-
 // The print-and-end button of any form: its ending buttons go, then the printout and the end.
 void printResultsAndEnd(std::initializer_list<QWidget*> endingButtons = {});
 // The end-without-printing button of any form.

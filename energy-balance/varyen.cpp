@@ -179,7 +179,7 @@ void varyen::newexpt_Click() {
 void varyen::printit_Click() {
   const profile::PersonProfile& p = state_.person;
   food::BlockInput in{p.who, p.age, p.weight, state_.bmr, state_.pal, state_.energyunit, experiment_->table()};
-  saveResults(printit, food::blockLines(in), savenotice);
+  ombrelle::saveResults(printit, food::blockLines(in), savenotice);
 }
 
 void varyen::diary_Click() { navigate(*this, makeActivit(state_)); }
