@@ -247,6 +247,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
                    "Command9"},
                   "Command7", "Command9"},
+        // A save shows nothing new: the form holds the focus, though the diary's buttons remain and
+        // another speed is offered beside it.
+        FocusCase{"Quorvel_SaveTheDiary", "Quorvel",
+                  {"Option1", "energyOK", "goactivity", "studythis", "Command6", "tim2", "Option12", "settime"},
+                  "printit", "Activit"},
+        FocusCase{"Quorvel_SaveTheTreadmill", "Quorvel",
+                  {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1",
+                   "Command2", "Command3", "Command4", "Command5", "Command6"},
+                  "printit", "exercise"},
         // The treadmill's last answer marked takes the focus, not the save that follows it.
         FocusCase{"Quorvel_TheTreadmillsLastAnswer", "Quorvel",
                   {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1",
