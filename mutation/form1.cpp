@@ -42,10 +42,8 @@ Form1::Form1(State& state, const Edition& edition)
   quiz->expected = [this] { return state_.exon[state_.codonno].aminoAcid; };
   quiz->named = [this] { codonNamed(); };
   quiz->verdict = [this] { return wildTypeVerdict(state_.charge); };
-  quiz->chargeAnswered = [this] {
-    mutate->show();
-    mutate->setFocus();
-  };
+  // The verdict keeps the focus, as the strain's does: a second Return screens nothing.
+  quiz->chargeAnswered = [this] { mutate->show(); };
   Picture10->raise();  // it lies over the charge frame's place
 
   selectagene = addButton("selectagene", "sequence the exon", kUpperButton);

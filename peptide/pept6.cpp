@@ -75,10 +75,16 @@ void pept6::Form_Load() {
 void pept6::Command_Click(int k) {
   posit_ = k;
   for (int n = 1; n <= 15; ++n) Option[n]->clear();
-  // A position entered before shows its number chosen, where the keyboard goes in.
+  // A position entered before shows its number chosen, where the keyboard goes in, and OK takes it
+  // again; otherwise OK waits for a number.
   ombrelle::OptionButton* entered = state_.seq[k] >= 1 && state_.seq[k] <= 15 ? Option[state_.seq[k]] : nullptr;
-  if (entered) entered->showSelected();
-  OK->hide();
+  if (entered) {
+    entered->showSelected();
+    chosen_ = state_.seq[k];
+    OK->show();
+  } else {
+    OK->hide();
+  }
   // Heard as the focus goes in: which position the code number is chosen for.
   Frame2->setAccessibleName(Frame2->title() + " for " + entry::kPositionCaptions[k - 1]);
   Frame2->show();
@@ -93,10 +99,11 @@ void pept6::Option_Click(int k) {
 }
 
 void pept6::OK_Click() {
-  // The number entered is what the focus goes to as the chooser goes.
   Label[posit_]->setText(QString::fromStdString(entry::codeNumberText(chosen_)));
   state_.seq[posit_] = chosen_;
   Frame2->hide();
+  // Heard with its position, also when it is the number the position had before.
+  Label[posit_]->setFocus();
   if (entry::filledPositions(state_) == kResidueCount) Ret->show();
 }
 

@@ -473,6 +473,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Command3"},
         KeyPath{"Peptide_TheChooserShowsTheNumberChosenBefore", "Peptide",
                 {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {}, "Option2"},
+        // ... and OK takes it again: the chooser can be left as it was.
+        KeyPath{"Peptide_TheChooserOpenedAgainCanBeLeftByOK", "Peptide",
+                {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {"Tab", "Return"}, "Label2", nullptr,
+                "code number for amino acid no 2 404"},
         // A position's answer, mark and correction are read in a row.
         KeyPath{"Peptide_ThePositionsAnswerMarkAndCorrectionAreRead", "Peptide",
                 {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Backtab", "Tab", "Tab"}, "Label12"}),

@@ -440,8 +440,16 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   quiz->chargeOK->click();
   EXPECT_EQ(form1->focusWidget(), quiz->Option[41]) << "back to the choice just judged";
   chooseCharge(quiz, 1);
-  quiz->chargeOK->click();
-  EXPECT_EQ(form1->focusWidget(), form1->mutate);
+  QApplication::setActiveWindow(form1);
+  quiz->chargeOK->setFocus();
+  QTest::keyClick(quiz->chargeOK, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_TRUE(shown(form1->mutate));
+  EXPECT_EQ(QApplication::focusWidget(), form1->Picture10) << "the verdict";
+  ASSERT_NE(QApplication::focusWidget(), nullptr) << "Return must reach a control or the form";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(state.screened) << "a second Return screens nothing";
 
   form1->mutate->click();
   Form2* plates = form1->plates();

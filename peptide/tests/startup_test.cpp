@@ -1,6 +1,8 @@
 // The start-up form, taking a peptide up again, and moving between the forms.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QPointer>
 
 #include "case_name.h"
@@ -140,9 +142,12 @@ TEST_F(StartUp, APeptideIsTakenUpAgainFromItsCodeNumbers) {
   // Position 3 is entered twice: the later number stands.
   const std::pair<int, int> entries[9] = {{3, kTyr}, {1, kAsp}, {2, kGlu}, {3, kSer}, {4, kLys},
                                           {5, kPhe}, {6, kGly}, {7, kAla}, {8, kVal}};
+  std::set<int> entered;
   for (const auto& [position, amino] : entries) {
     press(entry->Command[position]);
-    EXPECT_FALSE(shown(entry->OK));
+    // A position entered before opens on its number, which OK takes again; a new one waits for one.
+    EXPECT_EQ(shown(entry->OK), entered.count(position) == 1);
+    entered.insert(position);
     press(entry->Option[amino]);
     press(entry->OK);
     EXPECT_EQ(text(entry->Label[position]), std::to_string(codeNumber(amino)));
