@@ -1,0 +1,315 @@
+// A hurried student presses the key of every step twice. Each program's keyboard path is run as
+// written and again with every step's key pressed a second time, 50 ms later, on whatever holds the
+// focus then: the results file, the printout and the choices made (the prompts asked and answered,
+// the notices, the ending) must come out the same, so no second press ever acts.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "canvas.h"
+#include "keyboard_run.h"
+#include "printout.h"
+
+namespace {
+
+using namespace keyboard;
+
+// A keyboard path through one program. Each step names a control of the active window: a button
+// is a step (pressed by Return, and twice in the doubled run), an option is chosen by Space (once
+// in both runs). "wait N" lets N seconds of the program's time pass (a paced run, an animation).
+struct DoubledPath {
+  const char* program;
+  std::vector<const char*> steps;
+  std::vector<std::optional<std::string>> answers;  // the prompts' answers, in order (nullopt: Cancel)
+  bool prints = false;  // the path saves, prints and ends
+  bool ends = true;     // the path ends the program
+};
+
+void PrintTo(const DoubledPath& p, std::ostream* os) { *os << p.program; }
+
+// What a run leaves behind, and what the student was asked and told on the way.
+struct Outcome {
+  std::string results;
+  std::vector<std::string> printout;
+  std::vector<std::string> choices;
+  std::vector<std::string> seconds;  // what each second press did (the doubled run)
+  std::string broken;                // where the path could not go on
+};
+
+// Answers from the fixture's script, and notes each prompt with its answer.
+class NotingPrompt : public ombrelle::Prompt {
+ public:
+  NotingPrompt(std::shared_ptr<ombrelle::Prompt> inner, std::function<void(std::string)> note)
+      : inner_(std::move(inner)), note_(std::move(note)) {}
+  ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override {
+    const ombrelle::PromptAnswer answer = inner_->ask(request);
+    note_("asked \"" + request.text + "\": " + (answer.cancelled ? "Cancel" : "\"" + answer.text + "\""));
+    return answer;
+  }
+
+ private:
+  std::shared_ptr<ombrelle::Prompt> inner_;
+  std::function<void(std::string)> note_;
+};
+
+// What the screen shows, a line per visible control, so that what a second press changed can be named.
+std::set<std::string> screen() {
+  std::set<std::string> lines;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    lines.insert(nameOf(window) + " open");
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->window() != window) continue;
+      std::string line = nameOf(window) + "/" + nameOf(w);
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        line += " \"" + b->text().toStdString() + "\"";
+        if (b->isCheckable()) line += b->isChecked() ? " chosen" : " not chosen";
+        if (!b->isEnabled()) line += " (disabled)";
+      } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty()) continue;
+        line += ": " + l->text().toStdString();
+      } else if (auto* c = qobject_cast<ombrelle::Canvas*>(w)) {
+        const std::vector<std::string> text = c->textLines();
+        if (text.empty()) continue;
+        line += ": " + text.front() + (text.size() > 1 ? " ... (" + std::to_string(text.size()) + " lines)" : "");
+      } else {
+        continue;
+      }
+      lines.insert(line);
+    }
+  }
+  return lines;
+}
+
+std::string shortened(const std::string& s, size_t most = 110) {
+  return s.size() <= most ? s : s.substr(0, most) + "...";
+}
+
+// What changed on the screen between two looks, briefly.
+std::string changes(const std::set<std::string>& before, const std::set<std::string>& after) {
+  std::string gone, came;
+  int shown = 0;
+  for (const std::string& l : before)
+    if (!after.count(l) && shown++ < 6) gone += "\n      - " + shortened(l);
+  shown = 0;
+  for (const std::string& l : after)
+    if (!before.count(l) && shown++ < 6) came += "\n      + " + shortened(l);
+  return gone + came;
+}
+
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<DoubledPath> {
+ protected:
+  // The run's temporary folder named alike in both runs.
+  std::string plain(std::string s) const {
+    replaceAll(s, temp_, "<TEMP>");
+    return s;
+  }
+
+  std::string resultsText() const {
+    std::ifstream in(temp_ + "/simout.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return plain(text.str());
+  }
+
+  // doubled(i): whether step i's key is pressed twice.
+  Outcome run(const DoubledPath& path, const std::function<bool(size_t)>& doubled) {
+    const bool log = std::getenv("DOUBLED_LOG") != nullptr;
+    start(path.program, 11);
+    auto out = std::make_shared<Outcome>();
+    ombrelle::Program& program = ombrelle::Program::get();
+    program.setPrompt(std::make_shared<NotingPrompt>(prompt_, [this, out](std::string s) {
+      out->choices.push_back(plain(s));
+    }));
+    program.setTellHandler([this, out](const QString& m) { out->choices.push_back("told \"" + plain(m.toStdString()) + "\""); });
+    auto printed = std::make_shared<std::vector<std::shared_ptr<ombrelle::RecordingSink>>>();
+    program.setPageSinkFactory([printed] {
+      printed->push_back(std::make_shared<ombrelle::RecordingSink>());
+      return std::unique_ptr<ombrelle::PageSink>(new ombrelle::ForwardingSink(printed->back()));
+    });
+    prompt_->scripted.assign(path.answers.begin(), path.answers.end());
+
+    for (size_t i = 0; i < path.steps.size(); ++i) {
+      std::string step = path.steps[i];
+      const bool bySpace = step.rfind("Space ", 0) == 0;
+      if (bySpace) step = step.substr(6);
+      const std::string where = "step " + std::to_string(i + 1) + " (" + step + ")";
+      if (ended_) {
+        out->broken = "the program had ended before " + where;
+        break;
+      }
+      if (step.rfind("wait", 0) == 0) {
+        const int seconds = step.size() > 5 ? std::stoi(step.substr(5)) : 2;
+        for (int t = 0; t < seconds * 10; ++t) settle(100);
+        continue;
+      }
+      QWidget* window = QApplication::activeWindow();
+      QWidget* control = window ? window->findChild<QWidget*>(step.c_str()) : nullptr;
+      if (!control || !control->isVisible() || !control->isEnabled()) {
+        out->broken = where + ": no such control showing on " + nameOf(window) + " (the focus is on " +
+                      describe(focused()) + ")";
+        break;
+      }
+      const std::string pressed = describe(control);
+      const std::set<std::string> before = log ? screen() : std::set<std::string>{};
+      const size_t choicesAt = out->choices.size();
+      control->setFocus(Qt::TabFocusReason);
+      const bool isStep = !qobject_cast<QRadioButton*>(control) && !qobject_cast<QCheckBox*>(control);
+      const Qt::Key k = isStep && !bySpace ? Qt::Key_Return : Qt::Key_Space;
+      QTest::keyClick(control, k);
+      settle();
+      if (log) {
+        std::string asked;
+        for (size_t c = choicesAt; c < out->choices.size(); ++c) asked += "\n      " + out->choices[c];
+        std::printf("%s %s %s -> focus %s%s%s\n", path.program, where.c_str(), pressed.c_str(),
+                    describe(focused()).c_str(), asked.c_str(), changes(before, screen()).c_str());
+      }
+      if (!isStep) continue;
+      settle(50);
+      if (doubled(i) && !ended_) secondPress(*out, *printed, where, pressed, bySpace ? "Space" : "Return", k);
+      // What the step leaves on the screen is the choice it made: the chosen options, what shows.
+      for (const std::string& line : screen()) out->choices.push_back("after " + where + ": " + plain(line));
+    }
+    if (ended_ && out->broken.empty() && std::none_of(out->choices.begin(), out->choices.end(), [](const std::string& c) {
+          return c.rfind("the program ended", 0) == 0;
+        }))
+      out->choices.push_back("the program ended");
+    out->results = resultsText();
+    for (const auto& sink : *printed) {
+      out->printout.push_back("(a printout)");
+      for (const auto& page : sink->pages)
+        for (const std::string& line : page) out->printout.push_back(plain(line));
+    }
+    return *out;
+  }
+
+  // The hurried second press, on whatever holds the focus after the first (the form, when it
+  // holds it itself), and what it did.
+  void secondPress(Outcome& out, const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& printed,
+                   const std::string& where, const std::string& pressed, const char* keyName, Qt::Key k) {
+    {
+      QWidget* target = focused();
+      if (!target) target = QApplication::activeWindow();
+      if (!target) return;
+      const std::string again = describe(target);
+      const size_t choicesBefore = out.choices.size(), printoutsBefore = printed.size();
+      const std::string resultsBefore = resultsText();
+      const std::set<std::string> screenBefore = screen();
+      QTest::keyClick(target, k);
+      settle();
+      std::string did;
+      for (size_t c = choicesBefore; c < out.choices.size(); ++c) did += "\n      " + out.choices[c];
+      if (resultsText() != resultsBefore) did += "\n      saved to the results file";
+      if (printed.size() != printoutsBefore) did += "\n      printed";
+      if (ended_) did += "\n      ended the program";
+      did += changes(screenBefore, screen());
+      if (!did.empty()) {
+        out.seconds.push_back(where + " " + pressed + ": the second " + keyName + " on " + again + " acted:" + did);
+        if (ended_) out.choices.push_back("the program ended at the second press of " + where);
+      }
+    }
+  }
+};
+
+// Where two lists of lines first part, as a failure says it.
+std::string firstDifference(const std::vector<std::string>& once, const std::vector<std::string>& twice) {
+  size_t i = 0;
+  while (i < once.size() && i < twice.size() && once[i] == twice[i]) ++i;
+  auto at = [](const std::vector<std::string>& v, size_t i) { return i < v.size() ? "\"" + v[i] + "\"" : std::string("(nothing)"); };
+  return "line " + std::to_string(i + 1) + ": once " + at(once, i) + ", twice " + at(twice, i);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What differs between a run with keys pressed once and one with some pressed twice; empty when nothing.
+std::string differences(const Outcome& once, const Outcome& twice) {
+  std::string d;
+  if (!twice.broken.empty()) d += "\n  the path broke off: " + twice.broken;
+  if (twice.results != once.results)
+    d += "\n  the results file differs at " + firstDifference(linesOf(once.results), linesOf(twice.results));
+  if (twice.printout != once.printout) d += "\n  the printout differs at " + firstDifference(once.printout, twice.printout);
+  if (twice.choices != once.choices) d += "\n  the choices differ at " + firstDifference(once.choices, twice.choices);
+  return d;
+}
+
+TEST_P(DoubledKeys, EverySecondPressActsOnNothing) {
+  const DoubledPath& path = GetParam();
+  const Outcome once = run(path, [](size_t) { return false; });
+  const bool ended = ended_;
+  TearDown();
+  ended_ = false;
+  ASSERT_EQ(once.broken, "") << "the path itself does not go through";
+  if (path.prints) {
+    EXPECT_FALSE(once.results.empty()) << "the path saves nothing";
+    EXPECT_FALSE(once.printout.empty()) << "the path prints nothing";
+  }
+  EXPECT_EQ(ended, path.ends) << "the path's ending";
+
+  const Outcome twice = run(path, [](size_t) { return true; });
+  const std::string differ = differences(once, twice);
+  if (differ.empty()) return;
+  std::string acted;
+  for (const std::string& s : twice.seconds) acted += "\n    " + s;
+  ADD_FAILURE() << path.program << " with every key pressed twice:" << differ
+                << "\n  the second presses that acted:" << (acted.empty() ? " none" : acted);
+  // The doubled run stops where its path breaks off; to name every step whose second press acts,
+  // DOUBLED_EACH=1 runs the path again with one step's key doubled at a time.
+  if (!std::getenv("DOUBLED_EACH")) return;
+  for (size_t step = 0; step < path.steps.size(); ++step) {
+    TearDown();
+    ended_ = false;
+    const Outcome one = run(path, [step](size_t i) { return i == step; });
+    const std::string d = differences(once, one);
+    if (d.empty()) continue;
+    std::string what;
+    for (const std::string& s : one.seconds) what += "\n    " + s;
+    std::printf("%s step %zu (%s) alone doubled:%s%s\n", path.program, step + 1, path.steps[step], d.c_str(),
+                what.c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, DoubledKeys,
+    ::testing::Values(
+        DoubledPath{"Enzyme",
+                    {"Option1", "Command2", "Option1", "Space rangenotOK", "Option1", "rangeOK", "changetemp", "Option7",
+                     "Option10", "incubate", "savethese", "Space morexpts", "Option2", "rangeOK", "Option6", "incubate",
+                     "correcterror", "changeph", "incubate", "savethese", "Command1", "yesprint"},
+                    {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"}, true},
+        DoubledPath{"Urea",
+                    {"arginine", "changevalues", "arginine", "incubate", "printthese", "morexpts", "ornithine",
+                     "incubate", "printthese", "quitbutton", "yesprint"},
+                    {"250", "50", "200", "40", "300", "20", "Ann Student"}, true},
+        DoubledPath{"Quorvel",
+                    {"Option1", "energyOK", "goactivity", "Space changepers", "Option4", "Command10", "Option7", "ageOK",
+                     "Command9", "Command1", "Option8", "Option17", "Command2", "Command7", "Option26", "Option35", "heightOK", "Option57", "weightOK", "studythis", "Command6", "parex1", "Command3",
+                     "tim2", "Option12", "settime", "printit", "treadmill", "Option4", "OK", "Command6",
+                     "Command1", "Command2", "Command3", "Command4", "Command5", "printit", "yesprint"},
+                    {}, true},
+        DoubledPath{"Sidrane", {"studythis", "Command8", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "printit", "Command6", "Space changepers", "Option4", "Command10", "Option7", "ageOK", "Option26", "Option35", "heightOK", "Option57", "weightOK", "studythis", "Command1", "Command3", "Command4", "Option12", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "printit", "Command7"}, {"Ann Student"}, true},
+        DoubledPath{"Mondrit", {"Space screen", "Option1", "testthis", "savethese", "Space another", "Option2", "testthis", "savethese", "yesprint"}, {"Ann Student"}, true},
+        DoubledPath{"Brennick", {"Command1", "malate", "Option5", "Option12", "Option15", "start", "wait 60", "savethese", "morexpts", "Command1", "succinate", "Option6", "Option13", "Option16", "start", "wait 60", "savethese", "Command2", "yesprint"}, {"Ann Student"}, true},
+        DoubledPath{"Cavolde", {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                   "Command1", "wait 10", "gelfilt", "Command2", "wait 10", "sdspage", "Command2", "wait 10", "end"}, {}},
+        DoubledPath{"Peptide", {"oldpep", "Command1", "Option1", "OK", "Command2", "Option2", "OK", "Command3", "Option3", "OK", "Command4", "Option4", "OK", "Command5", "Option5", "OK", "Command6", "Option6", "OK", "Command7", "Option7", "OK", "Command8", "Option8", "OK", "Ret", "hplc", "Command1", "Option1", "performhplc", "wait 10", "cleavage", "Option1", "Option3", "performelectr", "wait 10", "another_pH", "quitbutton"}, {}},
+        DoubledPath{"mutate", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "OK", "Option21", "chargeOK", "end"}, {}},
+        DoubledPath{"Pelloric", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "OK", "Option21", "chargeOK", "end"}, {}},
+        DoubledPath{"Tarnwell", {"Command2", "wait 30", "Command6", "Command2", "wait 30", "Command6", "Command4", "wait 20", "Command5", "wait 30", "Command6", "Command3", "wait 30", "Command1"}, {}}),
+    [](const ::testing::TestParamInfo<DoubledPath>& info) { return std::string(info.param.program); });
+
+}  // namespace
