@@ -21,7 +21,9 @@ using namespace keyboard;
 
 // A keyboard path through one program. Each step names a control of the active window: a button
 // is a step (pressed by Return, and twice in the doubled run), an option is chosen by Space (once
-// in both runs). "wait N" lets N seconds of the program's time pass (a paced run, an animation).
+// in both runs). "Space <button>" presses a button by Space, twice in the doubled run, as a student
+// who steps by Space does: a second Space chooses an option that a second Return would pass over.
+// "wait N" lets N seconds of the program's time pass (a paced run, an animation).
 struct DoubledPath {
   const char* program;
   std::vector<const char*> steps;
