@@ -62,6 +62,7 @@ double Canvas::fromPixelsY(double py) const { return py / scaleY_ + top_; }
 // One painter stays open on the image between drawing calls: opening a painter for each of the
 // hundreds of circles that make a graph's dots costs more than drawing them.
 QPainter& Canvas::painter() {
+  ++drawings_;
   ensureImage();
   if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
   painter_->setBrush(Qt::NoBrush);
@@ -95,6 +96,7 @@ void Canvas::ensureImage() {
 }
 
 void Canvas::cls() {
+  ++drawings_;
   if (!image_.isNull()) ensureImage();
   finishPainting();
   if (!image_.isNull()) image_.fill(back_);
@@ -186,6 +188,7 @@ void Canvas::updateSegment(QPointF start, QPointF end) {
 }
 
 void Canvas::screenLine(double x1, double y1, double x2, double y2, const QColor& color) {
+  ++drawings_;
   ensureImage();
   if (screen_.size() != image_.size()) {
     QImage grown(image_.size(), QImage::Format_ARGB32_Premultiplied);

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ class Canvas : public QFrame {
   int caretPosition() const { return caret_; }
   void setCaretPosition(int position);
   const QImage& image() const;
+  // Counts what has been drawn or cleared: a step that changed the picture changed the form.
+  std::uint64_t drawings() const { return drawings_; }
 
   QSize sizeHint() const override { return size(); }
 
@@ -141,6 +144,7 @@ class Canvas : public QFrame {
   std::vector<int> readableTops_;         // the pixel top of each line of readable_
   int caret_ = 0;
   bool tabbedForText_ = false;  // Tab reaches the box because it holds text
+  std::uint64_t drawings_ = 0;
 };
 
 }  // namespace ombrelle

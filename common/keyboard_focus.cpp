@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -12,17 +13,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "canvas.h"
 #include "program.h"
+#include "timers.h"
 
 namespace ombrelle {
 namespace {
@@ -257,6 +261,40 @@ QWidget* resolve(QWidget* target, QWidget* window) {
   return nullptr;
 }
 
+// A place the focus may rest on after a step, where Return and Space do nothing: a readable label
+// that says something, a picture box or a box of text that Tab reaches, read only. Never a control
+// that acts on a key.
+bool readOnlyStop(QWidget* w, QWidget* window) {
+  if (!showing(w, window) || !tabStop(w) || covered(w, window)) return false;
+  if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) && !label->text().trimmed().isEmpty();
+  if (auto* box = qobject_cast<Canvas*>(w)) return !box->clickable() && !box->inherits("ombrelle::MessagePanel");
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->isReadOnly();
+  if (w->inherits("QTextEdit") || w->inherits("QPlainTextEdit")) return w->property("readOnly").toBool();
+  return false;
+}
+
+// What each control of a window shows, as far as a step can change it: its caption or text, an
+// option's choice, a picture's drawing; with its window. Only controls that show are kept, and
+// they are compared by address alone (one may be gone by the time they are).
+struct ShownState {
+  const QWidget* window;
+  QString state;
+};
+using Shown = std::unordered_map<const QWidget*, ShownState>;
+QString stateOf(const QWidget* w) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(w))
+    return button->text() + (button->isChecked() ? QStringLiteral("\n(chosen)") : QString());
+  if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+  if (auto* box = qobject_cast<const Canvas*>(w)) return box->readableText() + '\n' + QString::number(box->drawings());
+  return {};
+}
+void addShown(QWidget* window, Shown& shown) {
+  if (!window->isVisible()) return;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->isVisible()) shown.emplace(w, ShownState{window, stateOf(w)});
+}
+
 class KeyboardFocus : public QObject {
  public:
   static KeyboardFocus* get() {
@@ -270,6 +308,7 @@ class KeyboardFocus : public QObject {
 
   void manage(QWidget* window) { entry(window).managed = true; }
   void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
+  void focusAfterStep(QWidget* text) { declared_ = text; }
 
   // What the step that left the form itself holding the focus offered, once: where Tab goes first.
   QWidget* takeOffered(QWidget* window) {
@@ -285,21 +324,30 @@ class KeyboardFocus : public QObject {
     return order.empty() ? nullptr : order.front();
   }
 
+  double keysHeldForMs(QWidget* window) const {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return 0;
+    return std::max(0.0, it->second.keysHeldUntilMs - sharedProgramClock()->nowMs());
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
-      case QEvent::KeyPress: {
-        studentActs(w->window());
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) stepStarts(w);
+        const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (presses && keysHeldForMs(w->window()) > 0) return true;  // the second press of a double press
+        if (event->type() == QEvent::KeyPress) {
+          studentActs(w->window());
+          if (presses) stepStarts(w);
+        } else if (key == Qt::Key_Space) {
+          stepStarts(w);  // Space clicks a button as it is let go
+        }
         break;
       }
-      case QEvent::KeyRelease:
-        // Space clicks a button as it is let go.
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) stepStarts(w);
-        break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         studentActs(w->window());
@@ -326,20 +374,19 @@ class KeyboardFocus : public QObject {
   struct Window {
     bool managed = false;
     QPointer<QWidget> firstFocus;
-    // Controls and frames shown since the student last pressed a key or a mouse button here: what
-    // the handler that is running, or has just run, made appear.
+    // Controls and frames shown since the student last pressed a key or a mouse button here.
     std::vector<QPointer<QWidget>> appeared;
-    // The focused control went away; the focus is placed once the handler has returned.
+    // The focused control went away outside a step; the focus is placed once the event loop is
+    // back at `loopLevel`.
     bool pending = false;
     QPointer<QWidget> lostFrom;  // the control that held the focus then
-    int loopLevel = 0;           // the event loop the handler runs in
+    int loopLevel = 0;
     bool settleScheduled = false;
-    // The form has just been shown with the focus placed on its first focus: once the step that
-    // showed it has run, the focus goes on to the results it printed there, if any.
+    // The form has just been shown, not by a step, with the focus on its first focus: once the
+    // event loop is back, the focus goes on to results printed into it, if any.
     bool checkResults = false;
     QPointer<QWidget> placedAtShow;
-    // The form holds the focus because the step showed nothing but endings: the first of them,
-    // where the student's first Tab goes.
+    // The form itself holds the focus: where the student's first Tab goes.
     QPointer<QWidget> offered;
     // When the window was shown, and the window and control that had the focus then, and what
     // the opener's results said then.
@@ -347,11 +394,19 @@ class KeyboardFocus : public QObject {
     QPointer<QWidget> opener;
     QPointer<QWidget> openerControl;
     Texts openerTexts;
-    // A command button the student has just clicked, which holds the focus still: once its
-    // handler has returned, the focus goes on to what the step showed.
-    QPointer<QWidget> stepFrom;
-    int stepLevel = 0;
-    bool stepScheduled = false;
+    // A prompt or chooser that a step opened takes no Return or Space until then (program time).
+    double keysHeldUntilMs = 0;
+  };
+
+  // A button or a clickable picture pressed: the step runs until its handler has returned and the
+  // event loop is back where the key or click came in (a prompt it asked through is over).
+  struct Step {
+    QPointer<QWidget> window;
+    QPointer<QWidget> from;
+    QPointer<QWidget> opener;  // of its window, where that is a second window
+    Texts openerTexts;         // what the opener's results said when the second window showed
+    int loopLevel = 0;
+    std::uint64_t shownBefore = 0;  // windows shown later were shown by the step
   };
 
   using QObject::QObject;
@@ -371,8 +426,8 @@ class KeyboardFocus : public QObject {
 
   static void place(QWidget* w) { w->setFocus(Qt::OtherFocusReason); }
 
-  // A key or a click starts what its handler will show. While the form itself holds the focus
-  // (nothing but endings showed), the focus still waits for a control to appear.
+  // A key or a click starts what its handler will show: what every form shows then is what a
+  // step's results differ from.
   void studentActs(QWidget* window) {
     if (Window* s = managed(window)) {
       s->appeared.clear();
@@ -380,16 +435,15 @@ class KeyboardFocus : public QObject {
         s->pending = false;
         s->offered = nullptr;
       }
-      takeTexts();
+      shownTexts_.clear();
+      shown_.clear();
+      for (const auto& [w, state] : windows_) {
+        if (!state.managed) continue;
+        addTexts(w, shownTexts_);
+        addShown(w, shown_);
+      }
+      textsTaken_ = true;
     }
-  }
-
-  // What every form's results show as the student acts: a step's results are what differs after.
-  void takeTexts() {
-    shownTexts_.clear();
-    for (const auto& [window, s] : windows_)
-      if (s.managed) addTexts(window, shownTexts_);
-    textsTaken_ = true;
   }
 
   // The first box or readable label in the window's reading order whose text differs from what
@@ -408,57 +462,127 @@ class KeyboardFocus : public QObject {
     return nullptr;
   }
 
-  // A command button is clicked by a key or the mouse: once its handler has returned (and any
-  // prompt it asked through), the step is looked at (stepDone).
-  void stepStarts(QWidget* w) {
-    if (!stepControl(w)) return;
-    QWidget* window = w->window();
-    Window* s = managed(window);
-    if (!s) return;
-    s->stepFrom = w;
-    s->stepLevel = loopLevel();
-    scheduleStepDone(window);
+  // Whether the control was hidden when the student last acted and shows now.
+  bool appearedSinceActing(const QWidget* w) const { return textsTaken_ && !shown_.count(w); }
+
+  // Whether the window shows just what it showed when the student last acted, every text, choice
+  // and picture as it was.
+  bool unchanged(QWidget* window) const {
+    if (!textsTaken_) return false;
+    Shown now;
+    addShown(window, now);
+    for (const auto& [w, shown] : now) {
+      auto was = shown_.find(w);
+      if (was == shown_.end() || was->second.state != shown.state) return false;
+    }
+    for (const auto& [w, shown] : shown_)
+      if (shown.window == window && !now.count(w)) return false;
+    return true;
   }
 
-  void scheduleStepDone(QWidget* window, int delayMs = 0) {
-    scheduleOnce(window, &Window::stepScheduled, delayMs, &KeyboardFocus::stepDone);
+  void stepStarts(QWidget* w) {
+    if (!stepControl(w) || !managed(w->window())) return;
+    // The press and the release of one key or click are one step.
+    if (!step_ || step_->from != w)
+      step_ = Step{w->window(), w, entry(w->window()).opener, entry(w->window()).openerTexts, loopLevel(),
+                   shownCount_};
+    else
+      step_->loopLevel = std::min(step_->loopLevel, loopLevel());
+    scheduleStepDone();
+  }
+
+  void scheduleStepDone(int delayMs = 0) {
+    if (stepScheduled_ && delayMs == 0) return;
+    stepScheduled_ = true;
+    QTimer::singleShot(delayMs, this, [this] { stepDone(); });
   }
 
   // Runs the look at the window once the event loop is back, once however often it is asked for
   // meanwhile; a delay (a handler still waits on a prompt) asks again later.
-  void scheduleOnce(QWidget* window, bool Window::*scheduled, int delayMs, void (KeyboardFocus::*look)(QWidget*)) {
+  void scheduleSettle(QWidget* window, int delayMs = 0) {
     Window& s = entry(window);
-    if (s.*scheduled && delayMs == 0) return;
-    s.*scheduled = true;
-    QTimer::singleShot(delayMs, this, [this, look, p = QPointer<QWidget>(window)] {
-      if (p) (this->*look)(p);
+    if (s.settleScheduled && delayMs == 0) return;
+    s.settleScheduled = true;
+    QTimer::singleShot(delayMs, this, [this, p = QPointer<QWidget>(window)] {
+      if (p) settle(p);
     });
   }
 
-  // After a step whose button stays and keeps the focus: the focus goes to the results it showed
-  // (the first box or readable label whose text it changed), else to the chosen option (else the
-  // first) of a frame of options that appeared, so that the student hears what the step did and a
-  // second Return presses nothing. Where the button hid, settle() has the same rule; where the
-  // handler put the focus somewhere itself, or showed nothing, the focus stays.
-  void stepDone(QWidget* window) {
-    Window* s = managed(window);
-    if (!s) return;
-    s->stepScheduled = false;
-    if (loopLevel() > s->stepLevel) {  // the handler waits on a prompt
-      scheduleStepDone(window, 50);
+  // The step is over: the window it leaves the student in (the last form it showed, else its
+  // own, else the one now active) gets the focus by the rule of afterStep.
+  void stepDone() {
+    stepScheduled_ = false;
+    if (!step_) return;
+    if (loopLevel() > step_->loopLevel) {  // the handler waits on a prompt
+      scheduleStepDone(50);
       return;
     }
-    QWidget* from = std::exchange(s->stepFrom, nullptr).data();
-    if (!from || s->pending || ended() || !window->isVisible()) return;
-    if (window->focusWidget() != from || !eligible(from, window)) return;
-    QWidget* target = results(window);
-    if (!target)
-      for (QWidget* w : tabOrder(window))
-        if (isOption(w) && appeared(*s, w, window)) {
-          target = w;
-          break;
-        }
-    if (target && target != from) place(target);
+    const Step step = *std::exchange(step_, std::nullopt);
+    if (ended()) return;
+    QWidget* window = nullptr;
+    std::uint64_t latest = step.shownBefore;
+    for (const auto& [w, s] : windows_)
+      if (s.shownAt > latest && w->isVisible()) {
+        window = w;
+        latest = s.shownAt;
+      }
+    // A dialog of its own that the step left open has the keyboard until it closes.
+    if (window && !managed(window)) return;
+    if (!window && step.window && step.window->isVisible()) window = step.window;
+    // A second window the step closed leaves the student in the one that opened it.
+    const Texts* changedSince = nullptr;
+    if (!window && step.opener && step.opener->isVisible()) {
+      window = step.opener;
+      changedSince = &step.openerTexts;
+    }
+    if (!window) window = QApplication::activeWindow();
+    if (!window || !managed(window)) return;
+    if (!window->isActiveWindow()) window->activateWindow();
+    afterStep(window, step.window == window ? step.from.data() : nullptr, changedSince);
+  }
+
+  // Where the focus goes after a step, in this order:
+  // 1. after a save, the form holds it (a save shows nothing new);
+  // 2. the first text, in reading order, that the step changed (or the one it declared);
+  // 3. the first read-only text or picture that appeared;
+  // 4. where the step changed nothing at all, it stays where the student had put it;
+  // 5. else the form holds it, and Tab goes on from what appeared (else from `from`).
+  // `changedSince`: where the step closed a second window, what its opener said as it opened.
+  void afterStep(QWidget* window, QWidget* from, const Texts* changedSince = nullptr) {
+    Window* s = managed(window);
+    if (!s) return;
+    s->pending = false;
+    s->offered = nullptr;
+    QWidget* declared = std::exchange(declared_, nullptr).data();
+    if (from && isSaving(from)) {
+      place(window);
+      return;
+    }
+    QWidget* target = declared && readOnlyStop(declared, window) ? declared : results(window, changedSince);
+    const std::vector<QWidget*> order = readingOrder(window);
+    for (auto it = order.begin(); !target && it != order.end(); ++it)
+      if (appearedSinceActing(*it) && readOnlyStop(*it, window)) target = *it;
+    if (target) {
+      place(target);
+      return;
+    }
+    QWidget* now = window->focusWidget();
+    if (from && unchanged(window)) {
+      if (from && (!now || now == window) && eligible(from, window)) place(from);
+      return;
+    }
+    place(window);
+    // What appeared, the endings last (they may be all the step offered).
+    for (QWidget* w : tabOrder(window))
+      if (!s->offered && appearedSinceActing(w)) s->offered = w;
+    for (QWidget* w : readingOrder(window))
+      if (!s->offered && isEnding(w) && appearedSinceActing(w)) s->offered = w;
+    if (!s->offered && from && from->window() == window) {
+      const std::vector<QWidget*> next = tabOrder(window, from);
+      if (!next.empty()) s->offered = next.front();
+    }
+    // Back from a second window: Tab goes first to what the student acted on here.
+    if (!s->offered && !from && eligible(now, window)) s->offered = now;
   }
 
   // A readable label has no focus of its own to show: a dotted frame, as a box that has the focus.
@@ -493,7 +617,14 @@ class KeyboardFocus : public QObject {
     // Only controls and what holds them can take the focus; shapes and labels come and go unseen.
     if (w->focusPolicy() == Qt::NoFocus && w->children().isEmpty()) return;
     if (std::find(s->appeared.begin(), s->appeared.end(), w) == s->appeared.end()) s->appeared.emplace_back(w);
-    if (s->pending) scheduleSettle(window);
+    // The form holds the focus: what appears later (a run that ends offers its next steps) is
+    // where Tab goes first, and takes nothing from the student.
+    if (!step_ && window->focusWidget() == window && !(s->offered && s->offered->isVisible()))
+      for (QWidget* stop : tabOrder(window))
+        if (stop == w || w->isAncestorOf(stop)) {
+          s->offered = stop;
+          break;
+        }
   }
 
   void controlHidden(QWidget* w) {
@@ -503,97 +634,52 @@ class KeyboardFocus : public QObject {
     if (!s || !window->isVisible()) return;
     QWidget* focused = window->focusWidget();
     if (!focused || (focused != w && !w->isAncestorOf(focused))) return;
+    // The form holds the focus meanwhile: Qt would hand it on along the tab order (often to an
+    // ending or the next button). A step places it when it is over; otherwise (a run that ended)
+    // it is placed once the event loop is back.
+    place(window);
+    if (step_) return;
     if (!s->pending) {
       s->pending = true;
       s->lostFrom = focused;
       s->loopLevel = loopLevel();
     }
-    // The form holds the focus meanwhile: Qt would hand it on along the tab order (often to an
-    // ending), and a control the handler then focuses is known to be its own choice.
-    place(window);
     scheduleSettle(window);
   }
 
-  void scheduleSettle(QWidget* window, int delayMs = 0) {
-    scheduleOnce(window, &Window::settleScheduled, delayMs, &KeyboardFocus::settle);
-  }
-
-  // After the handler that hid the focused control: the focus goes to the first control of what
-  // it showed, never to an ending.
+  // After what hid the focused control outside a step (a run, a timer), or after a form was shown
+  // not by a step: the focus goes as after a step, the student's last key being where it started.
   void settle(QWidget* window) {
     Window* s = managed(window);
     if (!s) return;
     s->settleScheduled = false;
-    if ((!s->pending && !s->checkResults) || ended() || !window->isVisible()) return;
-    // The handler waits on a prompt or a notice: what it shows after that counts too.
+    if ((!s->pending && !s->checkResults) || ended() || !window->isVisible() || step_) return;
     if (loopLevel() > s->loopLevel) {
       scheduleSettle(window, 50);
       return;
     }
-    QWidget* now = window->focusWidget();
-    s->checkResults = false;
-    if (!s->pending) {
-      // A form just shown keeps its first focus, unless the step printed results into it.
-      if (now && now == s->placedAtShow)
-        if (QWidget* shown = results(window); shown && shown != now) place(shown);
-      return;
+    if (s->checkResults) {
+      s->checkResults = false;
+      // A form just shown keeps its first focus, unless what showed it printed results into it.
+      QWidget* now = window->focusWidget();
+      if (!s->pending) {
+        if (now && now == s->placedAtShow)
+          if (QWidget* shown = results(window); shown && shown != now) place(shown);
+        return;
+      }
     }
-    const bool chosenByHandler = now && now != window && now != s->lostFrom && eligible(now, window);
-    // The control the student acted on shows again (a prompt it opened was cancelled): the student
-    // goes on from there, not from the start of its group or frame.
-    QWidget* actedOn = eligible(s->lostFrom, window) ? s->lostFrom.data() : nullptr;
-    QWidget* shown = chosenByHandler || actedOn ? nullptr : results(window);
-    QWidget* target = chosenByHandler ? now : actedOn ? actedOn : shown ? shown : pick(window, *s);
-    if (target) {
-      if (target != now) place(target);
+    if (window->focusWidget() != window) {  // the student has moved on meanwhile
       s->pending = false;
-      s->appeared.clear();
       return;
     }
-    // Nothing but endings shows: the form holds the focus, so that Return presses nothing, until a
-    // control appears. Tab goes first to what the step offered, not back to the top of the form.
-    if (now != window) place(window);
-    s->offered = nullptr;
-    for (QWidget* w : readingOrder(window))
-      if (appeared(*s, w, window)) {
-        s->offered = w;
-        break;
-      }
-  }
-
-  // Whether the control, or a frame that holds it, appeared in the step.
-  static bool appeared(const Window& s, QWidget* w, QWidget* window) {
-    for (QWidget* a = w; a && a != window; a = a->parentWidget())
-      if (std::find(s.appeared.begin(), s.appeared.end(), a) != s.appeared.end()) return true;
-    return false;
-  }
-
-  // What the handler showed, among the controls in sight: a frame shown under a panel that covers
-  // it is no step the student sees (the tab order leaves covered controls out).
-  QWidget* pick(QWidget* window, const Window& s) {
-    // The first group of options that appeared (its chosen option, else its first), else the
-    // first button, else any other control that is clicked.
-    QWidget *firstButton = nullptr, *firstOther = nullptr;
-    for (QWidget* w : tabOrder(window)) {
-      if (!appeared(s, w, window)) continue;
-      if (isOption(w)) return w;
-      if (qobject_cast<QAbstractButton*>(w)) {
-        if (!firstButton) firstButton = w;
-      } else if (!firstOther) {
-        firstOther = w;
-      }
+    // The control the student acted on shows again (an option whose prompt was cancelled): the
+    // student goes on from there, not from the start of its group.
+    if (eligible(s->lostFrom, window)) {
+      s->pending = false;
+      place(s->lostFrom);
+      return;
     }
-    if (firstButton) return firstButton;
-    if (firstOther) return firstOther;
-    // Nothing appeared. A save shows nothing new and leaves the results as they are: the form holds
-    // the focus, so that Return pressed again presses nothing, whatever else the form offers.
-    QWidget* lost = s.lostFrom;
-    if (isSaving(lost)) return nullptr;
-    // Otherwise where the form's exercise begins when that shows, else the next control after the
-    // one that went, as Tab would go, but past the endings.
-    if (QWidget* first = resolve(s.firstFocus, window); first && !covered(first, window)) return first;
-    const std::vector<QWidget*> next = tabOrder(window, lost && lost->window() == window ? lost : nullptr);
-    return next.empty() ? nullptr : next.front();
+    afterStep(window, nullptr);
   }
 
   void windowShown(QWidget* window) {
@@ -605,14 +691,23 @@ class KeyboardFocus : public QObject {
     s.opener = opener != window ? opener : nullptr;
     s.openerControl = s.opener ? s.opener->focusWidget() : nullptr;
     s.openerTexts.clear();
+    // A prompt or notice that a step opens holds back Return and Space for a moment, so that the
+    // second press of a double press is not its answer. (A form's choosers are frames, which the
+    // focus never lands on after a step.)
+    s.keysHeldUntilMs = step_ && qobject_cast<QDialog*>(window) ? sharedProgramClock()->nowMs() + 500 : 0;
     if (!s.managed) return;
     // What a second window changes on its opener is its results, heard when the student is back.
     if (s.opener) addTexts(s.opener, s.openerTexts);
     s.appeared.clear();
     s.pending = false;
     s.offered = nullptr;
-    // A newly shown form starts where its exercise begins, unless its Load handler chose; with
-    // nothing but endings to offer, the form itself holds the focus.
+    if (step_) {
+      // The step places the focus here once it is over; meanwhile the form holds it.
+      if (!eligible(window->focusWidget(), window)) place(window);
+      return;
+    }
+    // A form shown other than by a step starts where its exercise begins, unless its Load handler
+    // chose; with nothing but endings to offer, the form itself holds the focus.
     if (!eligible(window->focusWidget(), window)) {
       QWidget* first = firstFocusOf(window);
       place(first ? first : window);
@@ -627,7 +722,8 @@ class KeyboardFocus : public QObject {
     auto it = windows_.find(window);
     if (it == windows_.end() || ended()) return;
     const Window& s = it->second;
-    if (!s.opener) return;
+    // A step that closed it places the focus in the window it leaves the student in.
+    if (!s.opener || step_) return;
     // Once the hiding is over: the window that opened it is active again, its focus where it was,
     // or on what the second window changed there.
     QTimer::singleShot(0, this, [this, opener = s.opener, control = s.openerControl, shownAt = s.shownAt,
@@ -637,7 +733,7 @@ class KeyboardFocus : public QObject {
   }
 
   void returnTo(QWidget* opener, QWidget* control, std::uint64_t shownAt, const Texts* openerTexts) {
-    if (!opener || ended() || !opener->isVisible()) return;
+    if (!opener || ended() || !opener->isVisible() || step_) return;
     // A window shown after the one that closed has taken over (the next form of the program).
     for (const auto& [w, s] : windows_)
       if (w != opener && s.shownAt > shownAt && w->isVisible()) return;
@@ -660,8 +756,13 @@ class KeyboardFocus : public QObject {
 
   std::unordered_map<QWidget*, Window> windows_;
   std::uint64_t shownCount_ = 0;
-  // The text of every place a step may show results in, as it was when the student last acted.
+  std::optional<Step> step_;
+  bool stepScheduled_ = false;
+  QPointer<QWidget> declared_;
+  // The text of every place a step may show results in, and what every control showed, as they
+  // were when the student last acted.
   Texts shownTexts_;
+  Shown shown_;
   bool textsTaken_ = false;
 };
 
@@ -710,6 +811,15 @@ QString readableName(const QLabel* label) {
   const QString caption = label->property(kReadableProperty).toString().simplified();
   const QString text = label->text().simplified();
   return caption.isEmpty() ? text : text.isEmpty() ? caption : caption + ' ' + text;
+}
+
+void focusAfterStep(QWidget* text) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->focusAfterStep(text);
+}
+
+double keysHeldForMs(QWidget* window) {
+  KeyboardFocus* focus = KeyboardFocus::get();
+  return focus && window ? focus->keysHeldForMs(window) : 0;
 }
 
 void setFirstFocus(QWidget* form, QWidget* control) {

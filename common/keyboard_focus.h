@@ -1,34 +1,18 @@
 #pragma once
-// Where the keyboard's focus goes: Tab follows the screen as the student reads it (tabStops
-// below), and after each step, so that a student hears what the step showed and who presses Return
-// twice never saves, chooses or ends anything by accident:
-// - after a step (a command button or a clickable picture pressed by a key or the mouse, once its
-//   handler has returned, also after a prompt it asked through), the focus goes to the results the
-//   step showed: the first box or readable label, in reading order, whose text the step changed, a
-//   verdict or a quiz's marked answer too (a message panel speaks for itself and is passed by), so
-//   that a screen reader reads its name and first line. Where the step changed no text, to the
-//   first group of options that appeared (its chosen option, else its first).
-// - where the control the student acted on has hidden itself (or its frame hid), with no results
-//   and no options shown, to the first button that appeared; when nothing appeared, to the form's
-//   first focus, else to the next control in the tab order. Never to an ending nor to a control
-//   that discards or stops what the step showed or started: when nothing else can take it, the
-//   form itself holds the focus, so Return presses nothing, until a control appears: as after a
-//   save, which shows nothing new and leaves beside it controls that discard its results or leave
-//   for another experiment, and the endings. A save (markSaving) leaves the form holding the focus
-//   whatever else the form offers. When the handler has shown the control itself again (its
-//   prompt was cancelled), the focus is back there.
-// - where the button stays and the step changed no text and opened no options, the focus stays.
-// - a form that is shown starts on its first focus (where its exercise begins), unless its Load
-//   handler has put the focus on a control of its own; when the step that showed it printed
-//   results into it, on the first of them.
-// - when a prompt, a notice or a second window closes, the window that opened it is active again
-//   and the control the student acted on (the option an arrow key moved to, not its group's
-//   first) has the focus back; where a second form changed a text of its opener, the first such
-//   text has it, as a step's results.
-// - choosing an option is no step: the focus stays in its group, so the arrow keys go on.
-// - a place the student moved the focus to, by Tab or a click, stays theirs: no control that
-//   appears later takes it away.
-// A handler that puts the focus somewhere itself is left as it chose.
+// Where the keyboard's focus goes. Tab follows the screen as the student reads it (tabStops below).
+// After a step (a button or clickable picture pressed by key or mouse, once its handler and any
+// prompt or chooser it asked through are done), the focus goes to:
+//   1. the first text, in reading order, that the step changed (results, a verdict, a marked answer);
+//   2. else the first read-only text that appeared (a heading, an instruction, a picture box);
+//   3. else the form itself holds it, and Tab goes first to what appeared.
+// A save leaves the form holding it. Only where the step changed nothing at all on the form does
+// the focus stay where the student had put it. So it never lands on a button, an unchosen option
+// or a clickable picture, and a second Return or Space does nothing. A prompt or chooser that a
+// step opens takes no Return or Space in its first half second, so that a double press does not
+// answer it. Outside steps: a form opened other than by a step starts on its first focus; a place
+// the student moved to (Tab, a click, an arrow) is never taken away; when a prompt or second
+// window closes, the focus is back on what the student acted on, or on what it changed; choosing
+// an option is no step, so the arrow keys go on through its group.
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -64,6 +48,14 @@ void markReadable(QLabel* label, const QString& caption = {});
 bool isReadable(const QWidget* control);
 // What a readable label is heard as: its caption and its text.
 QString readableName(const QLabel* label);
+
+// The text this step's focus goes to even where the step left it as it was (a choice confirmed
+// unchanged); only a read-only text or picture is taken. Called from the step's handler.
+void focusAfterStep(QWidget* text);
+
+// How long, in the program's milliseconds, this window still holds back Return and Space (a
+// prompt or chooser just opened by a step); 0 when it takes them.
+double keysHeldForMs(QWidget* window);
 
 // Where the keyboard starts on this form: a control, or a frame (then its chosen option, else its
 // first option).

@@ -92,7 +92,6 @@ Form2::Form2(State& state, const Edition& edition)
   connect(sequence, &QPushButton::clicked, this, &Form2::sequence_Click);
   blot = addButton("blot", "blot colonies onto minimal medium", kLowerButton);
   connect(blot, &QPushButton::clicked, this, &Form2::blot_Click);
-  blot->setFocus();  // the plate's first step, rather than the first colony
   end = addButton("end", "End", kEndButton);
   ombrelle::markEnding({end});
   connect(end, &QPushButton::clicked, this, &Form2::end_Click);
@@ -125,21 +124,6 @@ void Form2::blot_Click() {
   }
   for (const PrintLine& line : blotInstruction()) Picture22->print(line);
   Picture22->show();
-  // The blot's result is the minimal plate: the keyboard starts on its first colony, which no key
-  // chooses, so a second Return chooses no colony for the student.
-  for (QWidget* stop : ombrelle::tabStops(this)) {
-    if (isReplica(stop)) {
-      stop->setFocus();
-      return;
-    }
-  }
-  focusNextStep();
-}
-
-bool Form2::isReplica(const QWidget* w) const {
-  for (int k = 1; k <= kStrains; ++k)
-    if (w == fullReplica[k] || w == smallReplica[k] || w == emptyRing[k]) return true;
-  return false;
 }
 
 void Form2::Picture_Click(int k) {
@@ -161,24 +145,6 @@ void Form2::sequence_Click() {
   Picture23->hide();
   Picture22->show();
   sequence->hide();
-  focusNextStep();
-}
-
-void Form2::focusNextStep() {
-  // For the keyboard: blotting if it is still to do, else the first colony still to choose.
-  if (!blot->isHidden()) {
-    blot->setFocus();
-    return;
-  }
-  for (int k = 1; k <= kStrains; ++k) {
-    if (!colony[k]->isHidden()) {
-      colony[k]->setFocus();
-      return;
-    }
-  }
-  // Every colony is chosen: the form holds the focus, so that Return presses nothing ("End" is
-  // the student's own choice).
-  setFocus();
 }
 
 void Form2::bringForward() {

@@ -53,8 +53,6 @@ class Form2 : public ombrelle::Form {
   QPushButton* end;
 
  private:
-  void focusNextStep();
-  bool isReplica(const QWidget* w) const;  // a colony of the minimal plate
   State& state_;
   const Edition& edition_;
   QPointer<form3> form3_;

@@ -93,9 +93,6 @@ void pept5::Command_Click(int k) {
   for (int n = 1; n <= 16; ++n) Option[n]->clear();
   OK->hide();
   Frame2->show();
-  // The position's button stays, so nothing hands the focus on: the keyboard goes on to the
-  // amino acids it asks for, not to the next position below it.
-  Option[1]->setFocus();
 }
 
 void pept5::Option_Click(int k) {
@@ -121,9 +118,6 @@ void pept5::OK_Click() {
     // Spoken after the mark, so a student who cannot see the screen hears the right answer too.
     ombrelle::say(correction, QString::fromStdString(marked.correction));
   }
-  // The verdict has the focus, the answer before it and the correction after it in the reading
-  // order, so that a second Return opens nothing.
-  mark->setFocus();
 }
 
 }  // namespace peptide

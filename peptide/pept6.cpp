@@ -87,10 +87,10 @@ void pept6::Command_Click(int k) {
   }
   // Heard as the focus goes in: which position the code number is chosen for.
   Frame2->setAccessibleName(Frame2->title() + " for " + entry::kPositionCaptions[k - 1]);
+  // The chooser may be showing already, for another position: it opens afresh for this one, so
+  // that Tab goes on into it.
+  Frame2->hide();
   Frame2->show();
-  // The chooser may be showing already, for another position: the keyboard goes on to the code
-  // numbers it now asks for, all the same.
-  (entered ? entered : Option[1])->setFocus();
 }
 
 void pept6::Option_Click(int k) {
@@ -103,7 +103,7 @@ void pept6::OK_Click() {
   state_.seq[posit_] = chosen_;
   Frame2->hide();
   // Heard with its position, also when it is the number the position had before.
-  Label[posit_]->setFocus();
+  ombrelle::focusAfterStep(Label[posit_]);
   if (entry::filledPositions(state_) == kResidueCount) Ret->show();
 }
 

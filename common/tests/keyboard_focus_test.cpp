@@ -62,15 +62,20 @@ struct HidingCase {
   const char* name;
   std::function<void(StepForm&)> handler;
   const char* focused;
+  const char* firstTab = nullptr;  // where Tab goes from there, when the form holds the focus
 };
 
 class FocusedControlHides : public ProgramFixture, public ::testing::WithParamInterface<HidingCase> {};
 
-TEST_P(FocusedControlHides, TheFocusGoesToWhatAppearedNeverToTheEnding) {
+TEST_P(FocusedControlHides, TheFocusGoesToWhatTheStepShowedNeverToAControl) {
   StepForm f(GetParam().handler);
   ASSERT_EQ(focusedName(), "step");
   f.pressStep();
   EXPECT_EQ(focusedName(), GetParam().focused);
+  if (const char* tab = GetParam().firstTab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), tab) << "by the first Tab";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,21 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                      f.b->showSelected();
                      f.frame->show();
                    },
-                   "b"},
+                   "f", "b"},
         HidingCase{"AFrameWithNoChoiceYet",
                    [](StepForm& f) {
                      f.step->hide();
                      f.frame->show();
                      f.next->show();
                    },
-                   "a"},
+                   "f", "a"},
         HidingCase{"AButtonShownBeforeTheStepHides",
                    [](StepForm& f) {
                      f.next->show();
                      f.step->hide();
                    },
-                   "next"},
-        HidingCase{"NothingAppearsSoTabsPastTheEnding", [](StepForm& f) { f.step->hide(); }, "after"},
+                   "f", "next"},
+        HidingCase{"NothingAppearsSoTabsPastTheEnding", [](StepForm& f) { f.step->hide(); }, "f", "after"},
         // A save shows nothing new: the form holds the focus, though other controls remain.
         HidingCase{"ASaveLeavesTheFormHoldingTheFocus",
                    [](StepForm& f) {
@@ -104,22 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
                      f.step->hide();
                    },
                    "f"},
-        HidingCase{"TheHandlerChoosesItself",
+        // A handler that puts the focus on a button itself is overruled: a second Return would press it.
+        HidingCase{"AHandlersOwnChoiceOfAButtonGivesWay",
                    [](StepForm& f) {
                      f.step->hide();
                      f.next->show();
                      f.before->setFocus();
                    },
-                   "before"},
-        HidingCase{"TheHandlerChoosesWhatTabWouldReach",
+                   "f", "next"},
+        // ... but a text it declares is heard, also where the step left it as it was.
+        HidingCase{"ATextTheHandlerDeclaresIsHeardUnchanged",
                    [](StepForm& f) {
-                     f.end->hide();
+                     QLabel* figure = f.form->addLabel("figure", "100 mL", {10, 160, 100, 20});
+                     markReadable(figure, "volume");
+                     figure->show();
                      f.next->show();
-                     f.step->hide();  // Tab would reach "next" from here
-                     f.frame->show();
-                     f.next->setFocus();
+                     focusAfterStep(figure);
                    },
-                   "next"},
+                   "figure"},
         HidingCase{"AFrameUnderAPanelIsPassedBy",
                    [](StepForm& f) {
                      f.step->hide();
@@ -127,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
                      f.next->show();
                      f.form->addCanvas("panel", "panel", {190, 0, 250, 150})->show();  // made last, so on top
                    },
-                   "next"},
-        HidingCase{"AnEmptyBoxIsNeverHandedTheFocus",
+                   "f", "next"},
+        // A picture box that Tab reaches (a trace, a plate) and that the step showed: it is read.
+        HidingCase{"APictureThatAppearedIsRead",
                    [](StepForm& f) {
                      f.step->hide();
-                     // A picture box the step printed nothing into: Tab reaches it, nothing hands it
-                     // the focus.
-                     Canvas* box = f.form->addCanvas("box", "results table", {10, 85, 100, 10});
+                     f.next->show();
+                     Canvas* box = f.form->addCanvas("box", "oxygen electrode trace", {10, 85, 100, 10});
                      box->setFocusPolicy(Qt::TabFocus);
                      box->show();
                    },
-                   "after"},
+                   "box"},
         // A step that shows results: the focus goes to them, not on to the next step, so that a
         // second Return discards nothing unheard.
         HidingCase{"TheResultsABoxShowsBeforeTheNextStep",
@@ -165,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                      f.next->show();
                      f.form->addMessagePanel("message", {10, 160, 200, 40})->showMessage("Try again");
                    },
-                   "next"},
+                   "f", "next"},
         HidingCase{"AControlThatStopsTheStepIsPassedBy",
                    [](StepForm& f) {
                      markDiscarding({f.next});
                      f.step->hide();
                      f.next->show();
                    },
-                   "after"},
+                   "f", "after"},
         HidingCase{"TheFrameOfTheFocusedOptionHides",
                    [](StepForm& f) {
                      f.frame->show();
@@ -180,11 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                      f.frame->hide();
                      f.next->show();
                    },
-                   "next"}),
+                   "f", "next"}),
     [](const ::testing::TestParamInfo<HidingCase>& info) { return std::string(info.param.name); });
 
 // A step whose button stays, beside a box of results shown before the key: the focus goes to the
-// box when the step changed its text, else to the frame of options that the step opened.
+// box when the step changed its text; else the form holds it, though the step opened a frame of
+// options; and where the step changed nothing at all, the focus stays on the button.
 struct StayingCase {
   const char* name;
   const char* printed;  // what the step prints into the box, which said "12.5"
@@ -196,6 +204,7 @@ class ButtonStays : public ProgramFixture, public ::testing::WithParamInterface<
 TEST_P(ButtonStays, TheFocusGoesToWhatTheStepChanged) {
   Canvas* box = nullptr;
   StepForm f([&](StepForm& form) {
+    if (!GetParam().printed) return;
     box->cls();
     box->print({std::string(GetParam().printed)});
     form.b->showSelected();
@@ -210,12 +219,13 @@ TEST_P(ButtonStays, TheFocusGoesToWhatTheStepChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, ButtonStays,
                          ::testing::Values(StayingCase{"ChangedTextTakesTheFocus", "13.0", "box"},
-                                           StayingCase{"UnchangedTextTakesNoFocus", "12.5", "b"}),
+                                           StayingCase{"UnchangedTextTakesNoFocus", "12.5", "f"},
+                                           StayingCase{"NothingChangedKeepsTheFocus", nullptr, "step"}),
                          [](const ::testing::TestParamInfo<StayingCase>& info) { return std::string(info.param.name); });
 
 class KeyboardFocusTest : public ProgramFixture {};
 
-TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusUntilAControlAppears) {
+TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusAndTabGoesToWhatAppearsLater) {
   StepForm f([](StepForm& form) {
     form.step->hide();
     form.before->hide();
@@ -227,8 +237,10 @@ TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusUntilAControlAp
   QObject::connect(f.end, &QPushButton::clicked, [&] { ++ends; });
   QTest::keyClick(f.form, Qt::Key_Return);
   EXPECT_EQ(ends, 0);
-  f.next->show();  // a run that ends offers its next step
+  f.next->show();  // a run that ends offers its next step: Tab goes there, nothing takes the focus
   settle();
+  EXPECT_EQ(QApplication::focusWidget(), f.form);
+  QTest::keyClick(f.form, Qt::Key_Tab);
   EXPECT_EQ(focusedName(), "next");
 }
 
@@ -297,7 +309,9 @@ TEST_F(KeyboardFocusTest, WhatTheHandlerShowsAfterItsPromptCountsToo) {
     form.frame->show();
   });
   f.pressStep();
-  EXPECT_TRUE(QTest::qWaitFor([] { return focusedName() == "a"; }, 2000)) << "the focus is on " << focusedName();
+  EXPECT_TRUE(QTest::qWaitFor([] { return focusedName() == "f"; }, 2000)) << "the focus is on " << focusedName();
+  QTest::keyClick(f.form, Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "a") << "Tab goes to the frame the handler showed after its prompt";
 }
 
 TEST_F(KeyboardFocusTest, ANewlyShownFormStartsWhereItsExerciseBegins) {

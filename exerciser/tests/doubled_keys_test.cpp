@@ -178,7 +178,14 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
       }
       if (!isStep) continue;
       settle(50);
-      if (doubled(i) && !ended_) secondPress(*out, *printed, where, pressed, bySpace ? "Space" : "Return", k);
+      // A step that asked a prompt had it open when the second press came, in its first half
+      // second, when a prompt holds back Return and Space (the prompt's own tests show it): that
+      // press answers nothing, and the scripted prompt here has already been answered.
+      const bool askedAPrompt = std::any_of(out->choices.begin() + static_cast<std::ptrdiff_t>(choicesAt),
+                                            out->choices.end(),
+                                            [](const std::string& c) { return c.rfind("asked ", 0) == 0; });
+      if (doubled(i) && !ended_ && !askedAPrompt)
+        secondPress(*out, *printed, where, pressed, bySpace ? "Space" : "Return", k);
       // What the step leaves on the screen is the choice it made: the chosen options, what shows.
       for (const std::string& line : screen()) out->choices.push_back("after " + where + ": " + plain(line));
     }

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Quorvel_CloseTheCalculator", "Quorvel",
                   {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
                    "Command9"},
-                  "Command7", "Command9"},
+                  "Command7", "person"},
         // A save shows nothing new: the form holds the focus, though the diary's buttons remain and
         // another speed is offered beside it.
         FocusCase{"Quorvel_SaveTheDiary", "Quorvel",
@@ -79,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1",
                    "Command2", "Command3", "Command4", "Command5"},
                   "Command6", "Picture17"},
-        FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "Command8"},
+        FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "person"},
         FocusCase{"Sidrane_StudyFormOpensOnWhatItStudies", "Sidrane", {"studythis"}, "Command8", "Picture5"},
         FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Picture2"},
-        FocusCase{"Sidrane_AnotherWeek", "Sidrane", {"studythis", "Command8", "Command3"}, "Command4", "Option1"},
+        FocusCase{"Sidrane_AnotherWeek", "Sidrane", {"studythis", "Command8", "Command3"}, "Command4", "protreq"},
         FocusCase{"Sidrane_CloseTheCalculator", "Sidrane",
-                  {"changepers", "Option4", "Command10", "Option7", "ageOK", "Command9"}, "Command7", "Command9"},
-        FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "Option1"},
+                  {"changepers", "Option4", "Command10", "Option7", "ageOK", "Command9"}, "Command7", "person"},
+        FocusCase{"Mondrit_Screen", "Mondrit", {}, "screen", "mondrit2"},
         // Beside the save button stand the buttons that leave for another experiment, which would
         // take the results off the screen.
         FocusCase{"Mondrit_SaveTheseResults", "Mondrit", {"screen", "Option1", "testthis"}, "savethese", "mondrit2"},
-        FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "malate"},
+        FocusCase{"Brennick_SetIncubationConditions", "Brennick", {}, "Command1", "brennick2"},
         FocusCase{"Cavolde_OK", "Cavolde", {"amso4", "Option4", "Option12"}, "Command1", "resbox1"},
         FocusCase{"Cavolde_OKForAnotherRange", "Cavolde",
                   {"amso4", "Option4", "Option12", "Command1", "amso4", "Option3", "Option13"}, "Command1", "resbox1"},
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Command2", "Picture1"},
         FocusCase{"Peptide_SelectANewPeptide", "Peptide", {}, "newpep", "Picture2"},
         FocusCase{"Peptide_APositionOpensItsAminoAcids", "Peptide", {"newpep", "OK", "checkseq"}, "Command1",
-                  "Option1"},
-        FocusCase{"Peptide_APositionOpensItsCodeNumbers", "Peptide", {"oldpep"}, "Command1", "Option1"},
+                  "pept5"},
+        FocusCase{"Peptide_APositionOpensItsCodeNumbers", "Peptide", {"oldpep"}, "Command1", "pept6"},
         // A code number entered takes the focus from the chooser, so that it is heard; after the
         // last one a second Return does not accept the peptide.
         FocusCase{"Peptide_TheLastCodeNumberEnteredTakesTheFocus", "Peptide",
@@ -110,17 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Command4", "Option4", "OK", "Command5", "Option5", "OK", "Command6", "Option6", "OK", "Command7",
                    "Option7", "OK", "Command8", "Option8"},
                   "OK", "Label8"},
-        // A position's mark takes the focus, not the next position, whose chooser a second Return
-        // would open.
-        FocusCase{"Peptide_APositionsMarkTakesTheFocus", "Peptide", {"newpep", "OK", "checkseq", "Command2", "Option1"},
-                  "OK", "Label32"},
-        // The graph goes and a frame of choices opens: the focus goes to it.
+        // A position's answer takes the focus (its mark and correction follow it), not the next
+        // position, whose chooser a second Return would open.
+        FocusCase{"Peptide_APositionsAnswerTakesTheFocus", "Peptide",
+                  {"newpep", "OK", "checkseq", "Command2", "Option1"}, "OK", "Label2"},
+        // The graph goes and a frame of choices opens: the form holds the focus, and Tab goes to it.
         FocusCase{"Peptide_AnotherPH", "Peptide",
-                  {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_pH", "Option3"},
+                  {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_pH", "pept3"},
         FocusCase{"Peptide_AnotherEnzyme", "Peptide",
-                  {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_enz", "Option1"},
-        FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Option1"},
-        FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Option1"},
+                  {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_enz", "pept3"},
+        FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Label1"},
+        FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Label1"},
         FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Form1"}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A cancelled prompt gives the focus back to the option that the arrow key moved to, so
         // that the next arrow reaches the option after it.
         KeyPath{"Enzyme_ACancelledPromptReturnsToTheOptionMovedTo", "Enzyme", {"Option1", "Command2"},
-                {std::nullopt, std::nullopt}, {"Down", "Down"}, "Option3"},
+                {std::nullopt, std::nullopt}, {"Tab", "Down", "Down"}, "Option3"},
         // The program sets the digits back to 00 for another week: Tab enters the tens at "00", not
         // at the "90" chosen in the week before, and Down then chooses "10".
         KeyPath{"Sidrane_TabEntersTheDigitsTheProgramChose", "Sidrane", {"studythis", "Command8"}, {},
                 {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Tab", "Tab",
-                 "Return", "Tab", "Tab", "Return", "Tab", "Down"},
+                 "Return", "Tab", "Tab", "Return", "Tab", "Tab", "Down"},
                 "Option5"},
         // Tab follows the screen from the chosen sample to the button beside it; the ending comes last.
         KeyPath{"Peptide_TabReadsTheFormBeforeTheEnding", "Peptide", {"newpep", "OK", "hplc", "Command1", "Option1"},
@@ -290,14 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Peptide_TabGoesOnToTheNextPosition", "Peptide", {"oldpep", "Command2", "Option2", "OK"}, {}, {"Tab"},
                 "Command3"},
         KeyPath{"Peptide_TheChooserShowsTheNumberChosenBefore", "Peptide",
-                {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {}, "Option2"},
+                {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {"Tab"}, "Option2"},
         // ... and OK takes it again: the chooser can be left as it was.
         KeyPath{"Peptide_TheChooserOpenedAgainCanBeLeftByOK", "Peptide",
-                {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {"Tab", "Return"}, "Label2", nullptr,
+                {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {"Tab", "Tab", "Return"}, "Label2", nullptr,
                 "code number for amino acid no 2 404"},
         // A position's answer, mark and correction are read in a row.
         KeyPath{"Peptide_ThePositionsAnswerMarkAndCorrectionAreRead", "Peptide",
-                {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Backtab", "Tab", "Tab"}, "Label12"}),
+                {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Tab", "Tab"}, "Label12"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
