@@ -8,9 +8,11 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "form.h"
 #include "program_fixture.h"
+#include "prompt.h"
 #include "save_and_end.h"
 
 using namespace ombrelle;
@@ -579,5 +581,46 @@ INSTANTIATE_TEST_SUITE_P(Windows, SecondWindowCloses, ::testing::Values(false, t
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Dialog" : "SecondForm");
                          });
+
+}  // namespace
+
+namespace {
+
+// A double press on a step that asks for a number: the second Return reaches the prompt in its
+// first half second, which holds it back, so the default is not taken unread; a Return after that
+// answers as ever.
+struct HeldKeyCase {
+  const char* name;
+  double waitMs;  // the program's time between the prompt opening and the second key
+  bool answered;  // whether that key answers the prompt
+};
+
+class PromptOpenedByAStep : public ProgramFixture, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(PromptOpenedByAStep, HoldsBackReturnInItsFirstHalfSecond) {
+  DialogPrompt prompt;
+  std::optional<PromptAnswer> answer;
+  bool keyTaken = false;
+  StepForm f([&](StepForm&) {
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      clock->advance(GetParam().waitMs);
+      QTest::keyClick(dialog->findChild<QWidget*>("promptText"), Qt::Key_Return);
+      keyTaken = !dialog->isVisible();
+      if (!keyTaken) static_cast<QDialog*>(dialog)->reject();
+    });
+    answer = prompt.ask({"How many minutes?", "", "10", 0, 0});
+  });
+  f.pressStep();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(keyTaken, GetParam().answered);
+  EXPECT_EQ(!answer->cancelled, GetParam().answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PromptOpenedByAStep,
+                         ::testing::Values(HeldKeyCase{"TheSecondPressOfADoublePress", 50, false},
+                                           HeldKeyCase{"AReturnAfterHalfASecond", 500, true}),
+                         [](const ::testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <cstdio>
 
+#include "canvas.h"
 #include "keyboard_run.h"
 
 namespace {
@@ -302,13 +303,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
 // student does) or Space or an arrow key on an option. After every key that pressed something, the focus
-// is on a control and not on an ending, and the program runs on.
-class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<const char*> {};
+// is on a control and not on an ending, and the program runs on. After every step (a button
+// pressed), the focus is where a second press does nothing: on a read-only text or picture, a chosen
+// option or the form itself, or, where the step changed nothing at all, still on the button.
+class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // What the active window shows, control by control, to tell whether a step changed anything.
+  static std::vector<std::string> screen() {
+    std::vector<std::string> lines;
+    QWidget* window = QApplication::activeWindow();
+    if (!window) return lines;
+    lines.push_back(nameOf(window));
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      std::string line = nameOf(w);
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) line += " " + b->text().toStdString() + (b->isChecked() ? " *" : "");
+      else if (auto* l = qobject_cast<QLabel*>(w)) line += " " + l->text().toStdString();
+      else if (auto* c = qobject_cast<ombrelle::Canvas*>(w))
+        line += " " + c->readableText().toStdString() + " " + std::to_string(c->drawings());
+      lines.push_back(line);
+    }
+    return lines;
+  }
 
-TEST_P(KeyboardWalk, NoKeyLeavesTheFocusOnAnEndingAndReturnTwiceNeverEnds) {
+  // Whether a second Return or Space on this control would do nothing.
+  static bool restful(QWidget* w) {
+    if (!w) return false;
+    if (w->isWindow()) return true;
+    if (auto* option = qobject_cast<QRadioButton*>(w)) return option->isChecked();
+    if (auto* box = qobject_cast<ombrelle::Canvas*>(w)) return !box->clickable();
+    return qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) == nullptr;
+  }
+};
+
+TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
   const std::string program = GetParam();
   const bool log = std::getenv("KEYBOARD_LOG") != nullptr;
-  for (std::uint64_t seed : {1u, 2u, 3u}) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     start(program, seed);
     std::mt19937_64 rng(seed * 7919);
@@ -344,9 +375,20 @@ TEST_P(KeyboardWalk, NoKeyLeavesTheFocusOnAnEndingAndReturnTwiceNeverEnds) {
         key(arrow ? Qt::Key_Down : Qt::Key_Space);
         pressed(std::string(arrow ? "Down on " : "Space on ") + what);
       } else if (qobject_cast<QPushButton*>(f)) {
+        const std::vector<std::string> before = screen();
         key(Qt::Key_Return);
         pressed("Return on " + what);
         if (HasFatalFailure()) break;
+        QWidget* now = focused();
+        const bool unchanged = now == f && screen() == before;
+        ASSERT_TRUE(restful(now) || unchanged)
+            << "Return on " << what << " left the focus on " << describe(now)
+            << ", which a second press would act on; the last keys:" << [&] {
+                 std::string last;
+                 for (size_t i = trail.size() > 12 ? trail.size() - 12 : 0; i < trail.size(); ++i)
+                   last += "\n  " + trail[i];
+                 return last;
+               }();
         // Half the time the hurried second Return, on whatever the first one left focused.
         QWidget* again = focused();
         if (qobject_cast<QPushButton*>(again) && std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
