@@ -196,7 +196,14 @@ TEST_F(PrintAndEnd, TheResultsFileIsStillHeldWhileTheNameIsAskedFor) {
 
 // What the student is told when the printout or the results file fails: always what is true, and
 // never a path that is not there nor a printout reported whole that lacks saved results.
-enum class Fault { None, NoResultsFile, ResultsFileRemoved, ResultsFileCutShort, ResultsFileCutInItsLastLine };
+enum class Fault {
+  None,
+  NoResultsFile,
+  EverySaveRefused,
+  ResultsFileRemoved,
+  ResultsFileCutShort,
+  ResultsFileCutInItsLastLine
+};
 struct NoticeCase {
   const char* name;
   Fault fault;
@@ -221,7 +228,11 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   ResultsFile& file = Program::get().resultsFile();
   ASSERT_EQ(file.open(), c.fault != Fault::NoResultsFile);
   const std::string path = file.path();
-  if (file.isOpen()) {
+  if (c.fault == Fault::EverySaveRefused) {
+    // Full from the start: no block goes in, and the file stays empty.
+    FileSizeLimit full(0);
+    ASSERT_FALSE(file.append(std::vector<std::string>(20, "line")));
+  } else if (file.isOpen()) {
     ASSERT_TRUE(file.append(std::vector<std::string>(20, "line")));
   }
   file.close();  // the end button
@@ -254,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Nothing could be saved in this run, as no folder would take the results file, and the printout "
                    "could not be made.",
                    0},
+        NoticeCase{"EverySaveRefusedAndPrintoutFails", Fault::EverySaveRefused, false,
+                   "The printout could not be made. No results were saved in this run.", 0},
         // The held file reads back whole although its name has gone.
         NoticeCase{"ResultsFileRemoved", Fault::ResultsFileRemoved, true, "", 20},
         NoticeCase{"ResultsFileRemovedAndPrintoutFails", Fault::ResultsFileRemoved, false,
