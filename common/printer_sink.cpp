@@ -1,17 +1,17 @@
 #include "printer_sink.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinterInfo>
 #include <QStringList>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "results_file.h"
@@ -37,6 +37,25 @@ std::string reasonFor(int error) {
   }
 }
 
+// Why the PDF may not go to the path asked for; empty when it may: nothing is there, the
+// student's own file (replaced once the new one is whole), or a link (replaced, never followed).
+// The owner is checked here rather than left to the folder: a shared folder need not be sticky.
+std::string refusalAt(const std::string& path) {
+  struct stat there {};
+  if (::lstat(path.c_str(), &there) != 0 || S_ISLNK(there.st_mode)) return "";
+  if (S_ISDIR(there.st_mode)) return reasonFor(EISDIR);
+  if (!S_ISREG(there.st_mode)) return "it is not a regular file";
+  if (there.st_uid != ::geteuid()) return "it is another user's file";
+  return "";
+}
+
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* pw = ::getpwuid(::getuid());
+  return pw && pw->pw_dir ? pw->pw_dir : "/";
+}
+
 }  // namespace
 
 PrinterSink::PrinterSink(std::string programName, std::string resultsPath)
@@ -59,16 +78,26 @@ void PrinterSink::discardCreated() {
   created_ = false;
   // Only the file this sink made: if the name has been taken since, it is left alone.
   struct stat there {};
-  if (::lstat(pdfPath_.c_str(), &there) == 0 && static_cast<unsigned long long>(there.st_dev) == createdDev_ &&
+  if (::lstat(createdPath_.c_str(), &there) == 0 && static_cast<unsigned long long>(there.st_dev) == createdDev_ &&
       static_cast<unsigned long long>(there.st_ino) == createdIno_)
-    ::unlink(pdfPath_.c_str());
+    ::unlink(createdPath_.c_str());
 }
 
 std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath, int number) {
-  QString folder = resultsPath.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(resultsPath)).absolutePath();
-  QString name = QString::fromStdString(programName) + "-printout";
-  if (number > 1) name += "-" + QString::number(number);
-  return QDir::toNativeSeparators(folder + "/" + name + ".pdf").toStdString();
+  // Built from the bytes of the results file's path: a folder whose name is not UTF-8 would not
+  // come back whole from a QString.
+  namespace fs = std::filesystem;
+  fs::path folder;
+  if (resultsPath.empty()) {
+    folder = homeFolder();
+  } else {
+    std::error_code error;
+    const fs::path results = fs::absolute(resultsPath, error);
+    folder = (error ? fs::path(resultsPath) : results).parent_path();
+  }
+  std::string name = programName + "-printout";
+  if (number > 1) name += "-" + std::to_string(number);
+  return (folder / (name + ".pdf")).string();
 }
 
 bool PrinterSink::createFreshPdf() {
@@ -85,9 +114,7 @@ bool PrinterSink::createFreshPdf() {
       return fail(reasonFor(errno));
     }
     pdfPath_ = path;
-    struct stat st {};
-    ::fstat(fd, &st);
-    hold(fd, st, true);
+    hold(fd, path);
     return true;
   }
   return false;
@@ -95,44 +122,51 @@ bool PrinterSink::createFreshPdf() {
 
 bool PrinterSink::openAskedForPdf(const std::string& path) {
   pdfPath_ = path;
-  // Written as asked (through a link too, with the usual mode), but only into a regular file: a
-  // FIFO or a device would hold the program, or swallow the printout. Non-blocking, so that a FIFO
-  // with no reader is refused at once rather than waited on.
-  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
-  int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
-  const bool created = fd >= 0;
-  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), kFlags);
-  if (fd < 0) return fail(reasonFor(errno));
-  // (A folder cannot be opened for writing: open says so, as EISDIR.)
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fail("it is not a regular file");
+  // Nothing at the path is opened: a FIFO or a device would hold the program or swallow the
+  // printout, a link would be written through, and a file there before would be lost if the write
+  // failed. The PDF goes into a fresh file of its own beside the path, renamed onto it once whole.
+  if (const std::string why = refusalAt(path); !why.empty()) return fail(why);
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  constexpr int kNames = 9999;
+  for (int number = 1; number <= kNames; ++number) {
+    const std::string fresh =
+        folder + "." + name + (number > 1 ? "-" + std::to_string(number) : std::string()) + ".part";
+    // The usual mode: the student chose where the file goes.
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return fail(reasonFor(errno));
+    }
+    hold(fd, fresh);
+    return true;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  hold(fd, st, created);
-  return true;
+  return fail(reasonFor(EEXIST));
 }
 
-void PrinterSink::hold(int fd, const struct stat& st, bool created) {
+void PrinterSink::hold(int fd, const std::string& createdPath) {
   pdfFd_ = fd;
-  created_ = created;
+  created_ = true;
+  createdPath_ = createdPath;
+  struct stat st {};
+  ::fstat(fd, &st);
   createdDev_ = st.st_dev;
   createdIno_ = st.st_ino;
 }
 
 bool PrinterSink::writePdf() {
   const QByteArray& bytes = pdfBytes_->data();
-  if (::ftruncate(pdfFd_, 0) != 0 || ::lseek(pdfFd_, 0, SEEK_SET) != 0 ||
-      !writeAll(pdfFd_, bytes.constData(), static_cast<size_t>(bytes.size())) || ::fsync(pdfFd_) != 0) {
-    const int error = errno;
-    // What went in is no PDF: a file that was there before is left empty rather than broken.
-    if (::ftruncate(pdfFd_, 0) != 0) {
-    }
-    return fail(reasonFor(error));
-  }
+  if (!writeAll(pdfFd_, bytes.constData(), static_cast<size_t>(bytes.size())) || ::fsync(pdfFd_) != 0)
+    return fail(reasonFor(errno));
   const int fd = std::exchange(pdfFd_, -1);
   if (::close(fd) != 0) return fail(reasonFor(errno));
+  if (createdPath_ == pdfPath_) return true;
+  // Looked at again: something may have come to the path while the printout was made.
+  if (const std::string why = refusalAt(pdfPath_); !why.empty()) return fail(why);
+  if (::rename(createdPath_.c_str(), pdfPath_.c_str()) != 0) return fail(reasonFor(errno));
+  // Whole at the path now: nothing of it is to be taken back.
+  created_ = false;
   return true;
 }
 

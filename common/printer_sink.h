@@ -1,8 +1,6 @@
 #pragma once
 // The page sink of a real run: the default printer, or a PDF when there is no printer (beside the
 // results file, named after the program, in a file of its own) or when OMBRELLE_PRINTOUT names one.
-#include <sys/stat.h>
-
 #include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -49,15 +47,17 @@ class PrinterSink : public PageSink {
   // Creates the first of the program's PDF names that is free, as a file of its own; false when
   // none could be created.
   bool createFreshPdf();
-  // Opens the PDF that OMBRELLE_PRINTOUT names, without blocking; false (and why) when it is not a
-  // regular file or cannot be opened.
+  // Creates the fresh file beside the path that OMBRELLE_PRINTOUT names, into which the PDF is
+  // written; false (and why) when the path may not take the printout (a folder, a FIFO or device,
+  // another user's file) or the file cannot be created.
   bool openAskedForPdf(const std::string& path);
-  // The PDF's file is held open from here on, known by its device and inode (st), and whether this
-  // sink created it.
-  void hold(int fd, const struct stat& st, bool created);
-  // Writes the finished PDF into its file, every write checked; false (and why) when it fails.
+  // The file this sink created under that name is held open from here on, known by its device and
+  // inode.
+  void hold(int fd, const std::string& createdPath);
+  // Writes the finished PDF into its file, every write checked, and renames a fresh file onto the
+  // path asked for; false (and why) when it fails.
   bool writePdf();
-  // The file this sink created goes again, so that no broken PDF stays under the printout's name.
+  // The file this sink created goes again, so that no broken PDF stays behind.
   void discardCreated();
   bool fail(const std::string& why);
 
@@ -68,7 +68,9 @@ class PrinterSink : public PageSink {
   std::unique_ptr<QBuffer> pdfBytes_;
   std::unique_ptr<QPdfWriter> pdf_;
   int pdfFd_ = -1;
-  // The file was created by this sink (not there before), known by its device and inode.
+  // The file this sink created and has not finished (the printout's own name, or the fresh file
+  // beside the path asked for), known by its device and inode.
+  std::string createdPath_;
   bool created_ = false;
   unsigned long long createdDev_ = 0, createdIno_ = 0;
   bool finished_ = false;

@@ -27,14 +27,12 @@ int openOwnFile(const std::string& path, int access, bool* taken) {
   // or a printout holds the student's name and results.
   constexpr mode_t kOwnerOnly = 0600;
   const int flags = access | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-  int fd = ::open(path.c_str(), flags, kOwnerOnly);
-  if (fd < 0 && errno == ELOOP) {
-    // A link where our file belongs: remove the link (never its target) and create the file.
-    if (::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags | O_EXCL, kOwnerOnly);
-  }
+  // A link at the name fails the open (ELOOP) and is left as it is: removing it would remove
+  // whatever stands at the name by then, another program's fresh file or another user's link.
+  const int fd = ::open(path.c_str(), flags, kOwnerOnly);
   if (fd < 0) {
-    // Something stands at the name that we may not open (another user's file, a folder, a link we
-    // may not remove): it is not ours. Otherwise the folder itself refuses.
+    // Something stands at the name that we may not open (a link, another user's file, a folder): it
+    // is not ours. Otherwise the folder itself refuses.
     struct stat there {};
     if (taken && ::lstat(path.c_str(), &there) == 0) *taken = true;
     return -1;

@@ -4,7 +4,8 @@
 // the printout. When it cannot be made there, the user's home folder is used; when that fails too,
 // results cannot be saved in this run. A second program of the suite running at the same time
 // gets simout-2.txt (then -3, ...) instead of emptying the first one's file, and so does a program
-// that finds at the name anything that is not the student's own file, which it leaves untouched.
+// that finds at the name anything that is not the student's own file (a link too), which it leaves
+// untouched.
 // The file and its lock are held until the program ends, also after it is closed for writing: a
 // program asking for the student's name still owns its results.
 #include <algorithm>
@@ -14,10 +15,10 @@
 namespace ombrelle {
 
 // Opens (creating it for its user alone, mode 0600) the user's own regular file at the path, with
-// the access given (O_WRONLY or O_RDWR), never through a symbolic link (a link at the name is
-// removed, never its target) and never blocking on a FIFO. What stands at the name and is not the
-// user's own (a hard link to another file, another user's file, a FIFO, a device, a folder) is left
-// untouched: then -1, with *taken set. -1 with *taken false: the folder will not take the file.
+// the access given (O_WRONLY or O_RDWR), never through a symbolic link and never blocking on a FIFO.
+// What stands at the name and is not the user's own (a symbolic link, a hard link to another file,
+// another user's file, a FIFO, a device, a folder) is left untouched: then -1, with *taken set. -1
+// with *taken false: the folder will not take the file. Nothing is ever removed.
 int openOwnFile(const std::string& path, int access, bool* taken = nullptr);
 // Writes every byte, going on after a write that was interrupted or took part; false (errno says
 // why) when a write fails.

@@ -160,6 +160,9 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     program.tell(QString("%1, and the results file %2 is no longer there.").arg(notMade, path));
   } else if (!printed && !whole) {
     program.tell(QString("%1, and %2.").arg(notMade, notWhole));
+  } else if (!printed && file.savedLines() == 0) {
+    // Every save was refused (a full disk from the start), or none was asked for: the file is empty.
+    program.tell(QString("%1. No results were saved in this run.").arg(notMade));
   } else if (!printed) {
     program.tell(QString("%1. Your results are still in %2").arg(notMade, path));
   } else if (!whole) {

@@ -58,7 +58,8 @@ void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton)
 // The print-and-end button's Click: the ending buttons are hidden, the results file is closed for
 // writing (and still held), the student's name asked for, the file read back and printed with the
 // program's style (or written as a PDF, and the student told where) and the program ended. A file
-// that no longer reads back as it was written is printed as it stands and the student told so.
+// that no longer reads back as it was written is printed as it stands and the student told so. A
+// printout that cannot be made sends the student to the results file only when a block was saved.
 void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons = {});
 
 // How a program whose printout is not blocks under a banner puts the results file's lines on the

@@ -10,7 +10,9 @@ exit with status 0, never by a signal, and leave its results file (and, when it 
   whole_process.py PROGRAM EXECUTABLE [EPISODE...] runs those episodes (all when none is named)
 
 Exit status: 0 when every episode held, 1 when one failed, 77 when a tool it needs is missing
-(Xvfb, dbus-daemon, at-spi2-core, python3-dbus, python3-xlib, poppler-utils: setup.sh installs them).
+(Xvfb, dbus-daemon, at-spi2-core, python3-dbus, python3-xlib, poppler-utils: setup.sh installs them)
+or every episode chosen was skipped (one that plants another user's file, where the tests do not
+run as root).
 """
 import os
 import random
@@ -55,7 +57,7 @@ CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end
 # ("file size limit", bytes or None) sets (None: lifts) the limit on the size of the files the
 # program writes, as prlimit does; ("says", text) waits until a showing label, text box or message says the
 # text, ("says no more", text) until none does; ("no file", name) there is no such file in the
-# folder. A notice step may give, third, the seconds within which the notice must come. Windows are
+# folder; ("not a link", name) the name in the folder is no symbolic link. A notice step may give, third, the seconds within which the notice must come. Windows are
 # named by their captions. The last step ends the program. An episode named in REPEATS runs that many times, each
 # time in a fresh process; one named in EPISODE_ENV runs with those changes to its environment.
 
@@ -168,6 +170,20 @@ EPISODES = {
         "another-users-file-at-the-results-file": [("plant foreign file", "simout.txt"),
                                                    ("start-up notice names", "simout-2.txt")] +
                                                   UREA_EXPERIMENT_IN_SIMOUT_2 + UREA_END,
+        # A symbolic link at simout.txt is passed over as well, and not removed: by then the name may
+        # be another program's fresh file.
+        "link-at-the-results-file": [("plant link", "simout.txt", "thesis.txt"),
+                                     ("start-up notice names", "simout-2.txt")] +
+                                    UREA_EXPERIMENT_IN_SIMOUT_2 + UREA_END,
+        # At the path OMBRELLE_PRINTOUT names, a link to the student's essay is replaced by the PDF,
+        # never written through; another user's file (mode 0666) is left alone, and the printout
+        # refused with its reason.
+        "link-at-the-asked-printout": [("plant link", "printout.pdf", "essay.txt")] + UREA_EXPERIMENT + UREA_PRINT + [
+            ("printout holds the results", "printout.pdf", "simout.txt", "A Student"), ("not a link", "printout.pdf"),
+            ("notice", "Your printout was saved as the PDF file")],
+        "another-users-file-at-the-asked-printout": [("plant foreign file", "printout.pdf")] + UREA_EXPERIMENT +
+                                                    UREA_PRINT + [
+            ("notice", "the PDF file {work}/printout.pdf could not be written: it is another user's file")],
         # No printer, and the disk fills while the PDF is written (a file-size limit stands for it):
         # the student is told, and no broken PDF stays behind.
         "full-disk-while-printing": UREA_EXPERIMENT + [("file size limit", 2000)] + UREA_PRINT + [
@@ -278,6 +294,10 @@ ROLES = {"press": {"push button"}, "choose": {"radio button"}, "text": {"text", 
 
 class Failure(Exception):
     pass
+
+
+class Skipped(Exception):
+    """The episode cannot be set up on this machine: it needs what only root may do."""
 
 
 class Accessibility:
@@ -706,6 +726,9 @@ def run_steps(run, steps, moments, answers):
         elif kind == "no file":
             if os.path.lexists(os.path.join(work, step[1])):
                 raise Failure(f"{where}: {step[1]} was left in the folder")
+        elif kind == "not a link":
+            if os.path.islink(os.path.join(work, step[1])):
+                raise Failure(f"{where}: {step[1]} is still a symbolic link")
         elif kind == "cut results":
             results = os.path.join(work, "simout.txt")
             os.truncate(results, os.path.getsize(results) - step[1])
@@ -724,10 +747,13 @@ def plant(step, work, planted):
     if kind == "plant fifo":
         os.mkfifo(name, 0o600)
     elif kind == "plant foreign file":
+        # Nobody's file: only root may give a file away (CI runs the episodes as root).
+        if os.geteuid() != 0:
+            raise Skipped("only root can plant another user's file")
         with open(name, "wb") as f:
             f.write(FOREIGN)
         os.chmod(name, 0o666)
-        os.chown(name, 65534, 65534)  # nobody's: the episodes run as root, as CI does
+        os.chown(name, 65534, 65534)
         planted[name] = FOREIGN
     else:
         target = os.path.join(work, step[2])
@@ -808,6 +834,11 @@ def run_episode(session, program, executable, episode, moments, answers):
                     raise Failure("the printout is not a PDF")
         return notes
     except Exception as e:
+        if isinstance(e, Skipped):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+            raise
         showing = ""
         if process.poll() is None and at is not None and at.app is not None:
             try:
@@ -920,7 +951,7 @@ def main(argv):
     seed = int(os.environ.get("WHOLE_PROCESS_SEED") or time.time_ns() % 1000000)
     moments = random.Random(seed)
     session = Session()
-    failed = 0
+    failed = skipped = 0
     try:
         for name in chosen:
             start = time.monotonic()
@@ -943,9 +974,14 @@ def main(argv):
             except Failure as e:
                 failed += 1
                 print(f"{program} {name}: FAILED: {e}", flush=True)
+            except Skipped as e:
+                skipped += 1
+                print(f"{program} {name}: skipped: {e}", flush=True)
     finally:
         session.close()
-    return 1 if failed else 0
+    if failed:
+        return 1
+    return 77 if skipped == len(chosen) else 0
 
 
 if __name__ == "__main__":

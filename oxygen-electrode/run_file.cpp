@@ -14,9 +14,10 @@ namespace brennick {
 
 namespace {
 
-// The user's own regular file opened for writing and emptied, never through a symbolic link (a link
-// where the file belongs is removed, never its target), never a FIFO that would block the run, and
-// never a file that is not the student's own (a hard link to another file, another user's file).
+// The user's own regular file opened for writing and emptied, never through a symbolic link, never a
+// FIFO that would block the run, and never a file that is not the student's own (a hard link to
+// another file, another user's file). What stands there instead is left alone; the run goes on in
+// memory.
 std::FILE* openEmptied(const std::string& path) {
   const int fd = ombrelle::openOwnFile(path, O_WRONLY);
   if (fd < 0) return nullptr;

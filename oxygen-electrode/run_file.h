@@ -24,8 +24,8 @@ class RunFile {
   RunFile(RunFile&& other) noexcept;
   RunFile& operator=(RunFile&& other) noexcept;
 
-  // Empties the file at path (or creates it, never through a symbolic link) and forgets the lines
-  // of the run before.
+  // Empties the file at path (or creates it, never through a symbolic link nor into anything that
+  // is not the student's own file) and forgets the lines of the run before.
   void create(const std::string& path);
   void writeLine(const std::string& line);
   // Ends the run's file; harmless when nothing is open.

@@ -1,21 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QPrinterInfo>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
 
+#include "file_size_limit.h"
 #include "printer_sink.h"
 #include "save_and_end.h"
 #include "program.h"
 #include "program_fixture.h"
 
 using namespace ombrelle;
+using ombrelle::testing::FileSizeLimit;
 using ombrelle::testing::ProgramFixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The names in a folder.
+std::set<std::string> namesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
 
 class PrintAndEnd : public ProgramFixture {
  protected:
@@ -53,31 +80,74 @@ TEST_F(PrintAndEnd, CancelledNamePrintsAnEmptyName) {
 }
 
 // Where the PDF went, said as it happened: asked for by OMBRELLE_PRINTOUT, or made because the
-// machine has no printer.
-TEST_F(PrintAndEnd, ThePdfNoticeSaysWhereAndWhy) {
-  for (const bool asked : {true, false}) {
-    SCOPED_TRACE(asked ? "asked for a PDF" : "no printer");
-    if (!asked && !QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
-    ended = false;
-    ASSERT_TRUE(Program::get().resultsFile().open());
-    Program::get().setPageSinkFactory(nullptr);  // the real sink
-    Program::get().setName("Enzyme");
-    const std::string pdf = temp + (asked ? "/asked.pdf" : "/Enzyme-printout.pdf");
-    if (asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
-    QString notice;
-    Program::get().setTellHandler([&](const QString& m) { notice = m; });
-    prompt->push("Ann");
-    printAndEnd(style());
-    unsetenv("OMBRELLE_PRINTOUT");
-    EXPECT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(notice.endsWith(QString::fromStdString(pdf))) << notice.toStdString();
-    EXPECT_EQ(notice.contains("There is no printer"), !asked) << notice.toStdString();
-    EXPECT_TRUE(ended);
-    Program::get().reset();
-    Program::get().setPrompt(prompt);
-    Program::get().setEndHandler([this] { ended = true; });
+// machine has no printer. What stood at the path asked for is replaced once the PDF is whole, a
+// link never followed; the PDF's own name keeps the bytes of the folder's.
+struct MadePdf {
+  const char* name;
+  const char* asked;   // OMBRELLE_PRINTOUT under the run's folder; nullptr: no printer, a fresh PDF
+  const char* tempFolder;  // TEMP under the run's folder; nullptr: the run's folder itself
+  void (*plant)(const std::string& path, const std::string& essay);
+};
+
+void PrintTo(const MadePdf& c, std::ostream* os) { *os << c.name; }
+
+class PrintAndEndMakesAPdf : public PrintAndEnd, public ::testing::WithParamInterface<MadePdf> {};
+
+TEST_P(PrintAndEndMakesAPdf, SaysWhereAndWhy) {
+  const MadePdf& c = GetParam();
+  if (!c.asked && !QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  std::string folder = temp;
+  if (c.tempFolder) {
+    folder = temp + "/" + c.tempFolder;
+    fs::create_directory(folder);
+    setenv("TEMP", folder.c_str(), 1);
   }
+  ResultsFile& file = Program::get().resultsFile();
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(file.append({"a saved line"}));
+  Program::get().setPageSinkFactory(nullptr);  // the real sink
+  Program::get().setName("Enzyme");
+  const std::string pdf = folder + "/" + (c.asked ? c.asked : "Enzyme-printout.pdf");
+  const std::string essay = temp + "/essay.txt";
+  std::ofstream(essay) << "a student's essay";
+  if (c.plant) c.plant(pdf, essay);
+  if (c.asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
+  else unsetenv("OMBRELLE_PRINTOUT");
+  std::set<std::string> names = namesIn(folder);
+  names.insert(fs::path(pdf).filename());
+  QString notice;
+  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  prompt->push("Ann");
+  printAndEnd(style());
+  unsetenv("OMBRELLE_PRINTOUT");
+  EXPECT_TRUE(notice.endsWith(QString::fromStdString(pdf))) << notice.toStdString();
+  EXPECT_EQ(notice.contains("There is no printer"), !c.asked) << notice.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::lstat(pdf.c_str(), &st), 0) << "no PDF at " << pdf;
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(contents(pdf).substr(0, 5), "%PDF-");
+  // A PDF the program names itself may be in the shared temporary folder: for the student alone.
+  // One at a path the student chose has the usual mode.
+  EXPECT_EQ(st.st_mode & 0777, c.asked ? 0644 & ~currentUmask() : 0600);
+  EXPECT_TRUE(contents(essay) == "a student's essay") << "the essay was written";
+  EXPECT_EQ(namesIn(folder), names) << "nothing left beside the PDF";
+  EXPECT_TRUE(ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintAndEndMakesAPdf,
+    ::testing::Values(
+        MadePdf{"Asked", "asked.pdf", nullptr, nullptr},
+        MadePdf{"NoPrinter", nullptr, nullptr, nullptr},
+        MadePdf{"AskedOverALink", "asked.pdf", nullptr,
+                [](const std::string& path, const std::string& essay) { fs::create_symlink(essay, path); }},
+        MadePdf{"AskedOverAnEarlierPrintout", "asked.pdf", nullptr,
+                [](const std::string& path, const std::string&) {
+                  std::ofstream(path) << "an earlier printout";
+                  ::chmod(path.c_str(), 0600);
+                }},
+        MadePdf{"NoPrinterInATempNamedInLatin1", nullptr, "caf\xe9", nullptr}),
+    [](const ::testing::TestParamInfo<MadePdf>& info) { return std::string(info.param.name); });
 
 // A second program of the suite starting while this one asks for the student's name: it finds
 // the results file still held, takes a file of its own, and this run's printout holds every line.
@@ -126,7 +196,14 @@ TEST_F(PrintAndEnd, TheResultsFileIsStillHeldWhileTheNameIsAskedFor) {
 
 // What the student is told when the printout or the results file fails: always what is true, and
 // never a path that is not there nor a printout reported whole that lacks saved results.
-enum class Fault { None, NoResultsFile, ResultsFileRemoved, ResultsFileCutShort, ResultsFileCutInItsLastLine };
+enum class Fault {
+  None,
+  NoResultsFile,
+  EverySaveRefused,
+  ResultsFileRemoved,
+  ResultsFileCutShort,
+  ResultsFileCutInItsLastLine
+};
 struct NoticeCase {
   const char* name;
   Fault fault;
@@ -151,7 +228,11 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   ResultsFile& file = Program::get().resultsFile();
   ASSERT_EQ(file.open(), c.fault != Fault::NoResultsFile);
   const std::string path = file.path();
-  if (file.isOpen()) {
+  if (c.fault == Fault::EverySaveRefused) {
+    // Full from the start: no block goes in, and the file stays empty.
+    FileSizeLimit full(0);
+    ASSERT_FALSE(file.append(std::vector<std::string>(20, "line")));
+  } else if (file.isOpen()) {
     ASSERT_TRUE(file.append(std::vector<std::string>(20, "line")));
   }
   file.close();  // the end button
@@ -184,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Nothing could be saved in this run, as no folder would take the results file, and the printout "
                    "could not be made.",
                    0},
+        NoticeCase{"EverySaveRefusedAndPrintoutFails", Fault::EverySaveRefused, false,
+                   "The printout could not be made. No results were saved in this run.", 0},
         // The held file reads back whole although its name has gone.
         NoticeCase{"ResultsFileRemoved", Fault::ResultsFileRemoved, true, "", 20},
         NoticeCase{"ResultsFileRemovedAndPrintoutFails", Fault::ResultsFileRemoved, false,
@@ -225,14 +308,15 @@ TEST_F(PrintAndEnd, APdfOfAFileCutShortIsNotReportedAsSaved) {
 }
 
 // A PDF that cannot be written whole is reported as not made, says where and why, and leaves
-// no broken PDF behind; a path that is no regular file is refused at once, without waiting on it.
+// no broken PDF behind; what stood at the path asked for is left as it was, and a path that is no
+// regular file is refused at once, without waiting on it.
 struct UnwritablePdf {
   const char* name;
   const char* asked;   // OMBRELLE_PRINTOUT under the run's folder; nullptr: no printer, a fresh PDF
-  void (*plant)(const std::string& path);
+  // Puts something at the path; false when this machine cannot (another owner needs root).
+  bool (*plant)(const std::string& path);
   const char* reason;
   bool fillsUp;        // the file system fills (a file-size limit stands for it) while it is written
-  bool leftThere;      // what was planted at the path is still there after
 };
 
 void PrintTo(const UnwritablePdf& c, std::ostream* os) { *os << c.name; }
@@ -246,7 +330,11 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
   ASSERT_TRUE(file.open());
   ASSERT_TRUE(file.append(std::vector<std::string>(20, "a saved line")));
   const std::string pdf = temp + "/" + (c.asked ? c.asked : "Enzyme-printout.pdf");
-  if (c.plant) c.plant(pdf);
+  if (c.plant && !c.plant(pdf)) GTEST_SKIP() << "this machine cannot plant it";
+  struct stat before {};
+  const bool planted = ::lstat(pdf.c_str(), &before) == 0;
+  const std::string held = planted && S_ISREG(before.st_mode) ? contents(pdf) : "";
+  const std::set<std::string> names = namesIn(temp);
   if (c.asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
   else unsetenv("OMBRELLE_PRINTOUT");
   Program::get().setPageSinkFactory(nullptr);  // the real sink
@@ -254,21 +342,25 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   prompt->push("Ann");
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  if (c.fillsUp) {
-    rlimit limited = saved;
-    limited.rlim_cur = 2000;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
+  {
+    std::optional<FileSizeLimit> full;
+    if (c.fillsUp) full.emplace(2000);
+    printAndEnd(style());
   }
-  printAndEnd(style());
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
   unsetenv("OMBRELLE_PRINTOUT");
   EXPECT_EQ(notice.toStdString(), "The printout could not be made: the PDF file " + pdf + " could not be written: " +
                                       c.reason + ". Your results are still in " + file.path());
-  EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(pdf)), c.leftThere);
+  EXPECT_EQ(namesIn(temp), names) << "only the file made for the printout is removed";
+  struct stat after {};
+  EXPECT_EQ(::lstat(pdf.c_str(), &after) == 0, planted);
+  if (planted) {
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    if (S_ISREG(before.st_mode)) {
+      EXPECT_TRUE(contents(pdf) == held) << "what stood at the path was written";
+    }
+  }
   EXPECT_EQ(ResultsFile::readLines(file.path()).size(), 20u);
   EXPECT_TRUE(ended);
 }
@@ -276,15 +368,26 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintAndEndToAPdf,
     ::testing::Values(
-        UnwritablePdf{"AFifo", "fifo.pdf", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); },
-                      "it is not a regular file", false, true},
-        UnwritablePdf{"AFolder", "folder.pdf", [](const std::string& p) { std::filesystem::create_directory(p); },
-                      "it is a folder", false, true},
-        UnwritablePdf{"NoSuchFolder", "missing/forced.pdf", nullptr, "no such folder", false, false},
+        UnwritablePdf{"AFifo", "fifo.pdf", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+                      "it is not a regular file", false},
+        UnwritablePdf{"AFolder", "folder.pdf", [](const std::string& p) { return fs::create_directory(p); },
+                      "it is a folder", false},
+        // Sticky folder or not, another user's file is never written, even one anyone may write.
+        UnwritablePdf{"AnotherUsersFile", "theirs.pdf",
+                      [](const std::string& p) {
+                        std::ofstream(p) << "another user's file";
+                        return ::chmod(p.c_str(), 0666) == 0 && ::chown(p.c_str(), 65534, 65534) == 0;
+                      },
+                      "it is another user's file", false},
+        UnwritablePdf{"NoSuchFolder", "missing/forced.pdf", nullptr, "no such folder", false},
         UnwritablePdf{"AskedForOnAFileSystemThatFills", "forced.pdf", nullptr,
-                      "the file would be larger than this session may write", true, false},
+                      "the file would be larger than this session may write", true},
+        // An earlier printout at the path stays as it was when the new one cannot be written whole.
+        UnwritablePdf{"AnEarlierPrintoutOnAFileSystemThatFills", "forced.pdf",
+                      [](const std::string& p) { return static_cast<bool>(std::ofstream(p) << "an earlier printout"); },
+                      "the file would be larger than this session may write", true},
         UnwritablePdf{"NoPrinterOnAFileSystemThatFills", nullptr, nullptr,
-                      "the file would be larger than this session may write", true, false}),
+                      "the file would be larger than this session may write", true}),
     [](const ::testing::TestParamInfo<UnwritablePdf>& info) { return std::string(info.param.name); });
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {

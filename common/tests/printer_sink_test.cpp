@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "file_size_limit.h"
 #include "printer_sink.h"
 
 using namespace ombrelle;
+using ombrelle::testing::FileSizeLimit;
 
 namespace {
 
@@ -103,6 +105,24 @@ TEST_F(PdfPrintout, WithoutAPrinterEachPrintoutTakesAFreshName) {
   std::ifstream in(target);
   const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, "a student's essay");
+}
+
+// A PDF that fails is removed only while its name still names the file this printout made: a file
+// put at the name meanwhile (by the student, or another program) stays.
+TEST_F(PdfPrintout, AFailedPdfRemovesOnlyTheFileItMade) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  unsetenv("OMBRELLE_PRINTOUT");
+  PrinterSink sink("Enzyme", folder_ + "/simout.txt");
+  ASSERT_TRUE(sink.begin("courier new"));
+  const std::string made = sink.destination();
+  ASSERT_TRUE(std::filesystem::remove(made));
+  std::ofstream(made) << "put there meanwhile";
+  {
+    FileSizeLimit full(100);
+    EXPECT_FALSE(sink.end());
+  }
+  pdf_ = made;
+  EXPECT_EQ(pdfBytes().toStdString(), "put there meanwhile");
 }
 
 TEST(PrinterFont, RegularWeightWhateverTheApplicationFont) {

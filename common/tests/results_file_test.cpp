@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "file_size_limit.h"
 #include "results_file.h"
 
 using namespace ombrelle;
+using ombrelle::testing::FileSizeLimit;
 namespace fs = std::filesystem;
 
 // Points TEMP, TMPDIR and HOME at folders of the test's choosing, and puts them back.
@@ -85,20 +85,6 @@ TEST_F(ResultsFileTest, BothUnwritableMeansNoResultsThisRun) {
   EXPECT_FALSE(file.append({"a block"}));
 }
 
-TEST_F(ResultsFileTest, ASymbolicLinkIsReplacedNotFollowed) {
-  const std::string target = root + "/precious.txt";
-  std::ofstream(target) << "keep me";
-  fs::create_symlink(target, root + "/temp/simout.txt");
-  ResultsFile file;
-  ASSERT_TRUE(file.open());
-  ASSERT_TRUE(file.append({"saved"}));
-  EXPECT_FALSE(fs::is_symlink(root + "/temp/simout.txt"));
-  std::ifstream in(target);
-  std::string kept;
-  std::getline(in, kept);
-  EXPECT_EQ(kept, "keep me");
-}
-
 // What stands at simout.txt and is not the student's own is left as it is, and the next name used.
 struct NotTheStudentsOwn {
   const char* name;
@@ -130,6 +116,13 @@ TEST_P(ResultsFileNotTheStudentsOwn, IsLeftUntouchedAndTheNextNameUsed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultsFileNotTheStudentsOwn,
     ::testing::Values(
+        // Not removed either: by then the name may be another program's fresh file.
+        NotTheStudentsOwn{"ASymbolicLink",
+                          [](const std::string& path, const std::string& root) {
+                            std::ofstream(root + "/precious.txt") << "keep me";
+                            fs::create_symlink(root + "/precious.txt", path);
+                            return true;
+                          }},
         NotTheStudentsOwn{"AHardLinkToAnotherFile",
                           [](const std::string& path, const std::string& root) {
                             std::ofstream(root + "/thesis.txt") << std::string(1800, 't');
@@ -226,27 +219,6 @@ std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
-
-// Files may not grow beyond a size while it lives, as on a full disk: a write that crosses it
-// stops part-way and the next one fails (with the signal ignored, as EFBIG).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-};
 
 }  // namespace
 

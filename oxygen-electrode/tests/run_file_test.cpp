@@ -103,32 +103,52 @@ TEST_F(RunFileTest, FileCutShortAfterTheRunIsSavedFromMemory) {
   EXPECT_EQ(savedBlock(file), whole);
 }
 
-TEST_F(RunFileTest, LinkInPlaceOfTheFileIsReplacedNotFollowed) {
-  const std::string target = folder + "/precious.txt";
-  std::ofstream(target) << "keep me";
-  const std::string path = folder + "/simtem.txt";
-  ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
-  RunFile file;
-  record(file, path);
-  EXPECT_TRUE(file.complete());
-  EXPECT_EQ(contents(target), "keep me");
-  EXPECT_FALSE(fs::is_symlink(path));
-  EXPECT_EQ(savedBlock(file).size(), 602u);
-}
+// What stands at the run file's name and is not the student's own file is left as it is, never
+// written through nor waited on: the run goes on in memory, and a save still has every value.
+struct NotTheStudentsRunFile {
+  const char* name;
+  // Puts the thing at the path; a file of the student's that it leads to goes at other.
+  void (*plant)(const std::string& path, const std::string& other);
+};
 
-// A hard link at the run file's name to another of the student's files is not emptied: the run
-// goes on in memory, and a save still has every value.
-TEST_F(RunFileTest, HardLinkInPlaceOfTheFileIsLeftAlone) {
+void PrintTo(const NotTheStudentsRunFile& c, std::ostream* os) { *os << c.name; }
+
+class RunFileNotTheStudentsOwn : public RunFileTest, public ::testing::WithParamInterface<NotTheStudentsRunFile> {};
+
+TEST_P(RunFileNotTheStudentsOwn, IsLeftAloneAndTheRunKeptInMemory) {
+  const std::string path = folder + "/simtem.txt";
   const std::string other = folder + "/thesis.txt";
   std::ofstream(other) << "my thesis";
-  const std::string path = folder + "/simtem.txt";
-  ASSERT_EQ(::link(other.c_str(), path.c_str()), 0);
+  GetParam().plant(path, other);
+  struct stat before {};
+  ASSERT_EQ(::lstat(path.c_str(), &before), 0);
   RunFile file;
   record(file, path);
   EXPECT_FALSE(file.complete());
+  struct stat after {};
+  ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
   EXPECT_EQ(contents(other), "my thesis");
   EXPECT_EQ(savedBlock(file).size(), 602u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunFileNotTheStudentsOwn,
+    ::testing::Values(NotTheStudentsRunFile{"ASymbolicLink",
+                                            [](const std::string& path, const std::string& other) {
+                                              ASSERT_EQ(::symlink(other.c_str(), path.c_str()), 0);
+                                            }},
+                      NotTheStudentsRunFile{"AHardLinkToAnotherFile",
+                                            [](const std::string& path, const std::string& other) {
+                                              ASSERT_EQ(::link(other.c_str(), path.c_str()), 0);
+                                            }},
+                      // With no reader, an open that waited would hold the run for ever.
+                      NotTheStudentsRunFile{"AFifo",
+                                            [](const std::string& path, const std::string&) {
+                                              ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                            }}),
+    [](const ::testing::TestParamInfo<NotTheStudentsRunFile>& info) { return std::string(info.param.name); });
 
 TEST(RunFile, NothingRunNothingSaved) {
   RunFile file;
