@@ -367,11 +367,15 @@ TEST_F(TarnwellForm, TheKeyboardStartsOnNormalAndFollowsTheColumnAsButtonsHideTh
   EXPECT_TRUE(timer(1)->enabled()) << "a second key stops nothing";
   form->Command6->setFocus(Qt::TabFocusReason);  // the student tabs to reset
   press(Qt::Key_Space);
-  EXPECT_EQ(form->focusWidget(), form->Command2);
+  EXPECT_EQ(form->focusWidget(), form) << "not on normal, which a second key would start";
+  press(Qt::Key_Tab);
+  EXPECT_EQ(form->focusWidget(), form->Command2) << "Tab goes to the runs that reset offers";
   press(Qt::Key_Tab);
   press(Qt::Key_Tab);
   EXPECT_EQ(form->focusWidget(), form->Command4);
   press(Qt::Key_Space);
+  EXPECT_EQ(form->focusWidget(), form) << "not on add uncoupler, which a second key would add";
+  press(Qt::Key_Tab);
   EXPECT_EQ(form->focusWidget(), form->Command5);
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(9)->enabled()) << "the leak cycle runs";

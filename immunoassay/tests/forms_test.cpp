@@ -403,6 +403,11 @@ TEST_F(Mondrit, ScreeningByKeyboardAlone) {
   auto* f = current<mondrit2>();
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QApplication::processEvents();  // the focus settles once the step is over
+  // The antisera are offered, none chosen: the form holds the focus, so that a second Return
+  // chooses none, and Tab goes to them.
+  EXPECT_EQ(QApplication::focusWidget(), f);
+  key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), f->Option[1]);
   key(Qt::Key_Space);
   key(Qt::Key_Down);

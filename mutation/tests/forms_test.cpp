@@ -451,27 +451,26 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   QApplication::processEvents();
   EXPECT_FALSE(state.screened) << "a second Return screens nothing";
 
-  form1->mutate->click();
+  // The plates open on what they show, not on the blot's button, which a second Return would press.
+  QApplication::setActiveWindow(form1);
+  form1->mutate->setFocus();
+  QTest::keyClick(form1->mutate, Qt::Key_Return);
+  QApplication::processEvents();
   Form2* plates = form1->plates();
-  EXPECT_EQ(plates->focusWidget(), plates->blot);
-  plates->blot->click();
-  QWidget* firstOnMinimal = nullptr;
-  for (QWidget* stop : ombrelle::tabStops(plates))
-    for (int k = 1; k <= kStrains && !firstOnMinimal; ++k)
-      if (stop == plates->fullReplica[k] || stop == plates->smallReplica[k] || stop == plates->emptyRing[k])
-        firstOnMinimal = stop;
-  ASSERT_NE(firstOnMinimal, nullptr);
-  EXPECT_EQ(plates->focusWidget(), firstOnMinimal) << "the blot's plate, whose colonies no key chooses";
+  QApplication::setActiveWindow(plates);
+  EXPECT_NE(QApplication::focusWidget(), plates->blot);
+  plates->blot->setFocus();
+  QTest::keyClick(plates->blot, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(plates->focusWidget(), plates->Picture22) << "the blot's instruction, read first";
   QTest::keyClick(plates->focusWidget(), Qt::Key_Space);
   EXPECT_EQ(state.colonyno, 0);
-  QApplication::setActiveWindow(plates);
   plates->colony[1]->setFocus();
   QTest::keyClick(plates->colony[1], Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_EQ(state.colonyno, 1) << "Space chooses a colony";
   EXPECT_EQ(plates->focusWidget(), plates->Picture23) << "You have selected colony no 1";
   plates->sequence->click();
-  EXPECT_EQ(plates->focusWidget(), plates->colony[2]);
 
   // The strain's verdict stays on show: Return pressed again after it does not close the form.
   form3* strain = plates->strainForm();

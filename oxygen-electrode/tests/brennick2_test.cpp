@@ -331,6 +331,7 @@ TEST_F(BrennickForm, KeyboardAloneSetsUpAndStartsARun) {
   key(Qt::Key_Tab);
   ASSERT_EQ(focused(), "start");
   key(Qt::Key_Return);
+  QApplication::processEvents();  // the step is over once the handler has returned
   EXPECT_TRUE(form->running());
   EXPECT_EQ(form->Text2->text().toStdString(), "ADP + no inhibitor + no dinitrophenol");
   // The run over, the keyboard is on the trace it drew: Return again saves nothing.
