@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                      f.step->hide();
                    },
                    "f"},
+        // ... also where it takes down the failure of an earlier save, and a notice says again what
+        // it said before: that is no result of this step.
+        HidingCase{"ASaveThatTakesAFailureDownLeavesTheFormHoldingTheFocus",
+                   [](StepForm& f) {
+                     markSaving({f.step});
+                     QLabel* notice = f.form->addLabel("notice", "", {10, 160, 300, 20});
+                     markReadable(notice);
+                     notice->show();
+                     notice->setText("Your results are saved in simout.txt");
+                     f.step->hide();
+                   },
+                   "f"},
         // A handler that puts the focus on a button itself is overruled: a second Return would press it.
         HidingCase{"AHandlersOwnChoiceOfAButtonGivesWay",
                    [](StepForm& f) {
