@@ -160,11 +160,10 @@ void ExperimentForm::offerRunButtons() {
   saveMessage->hide();
 }
 
-void ExperimentForm::withdrawRunButtons(QWidget* first) {
+void ExperimentForm::withdrawRunButtons() {
   clearChoices();
   another->hide();
   savethese->hide();
-  first->setFocus();
   saveMessage->hide();
 }
 
@@ -204,7 +203,6 @@ void DilutionExperimentForm::Command5_Click() {
   Frame3->hide();
   Command5->hide();
   Frame2->show();
-  Option[9]->setFocus();
 }
 
 void DilutionExperimentForm::Option_Click(int number) {

@@ -118,9 +118,8 @@ class ExperimentForm : public ombrelle::Form {
   void clearChoices();
   // The run is shown: its results may be saved or another run set up.
   void offerRunButtons();
-  // Another run is set up: every choice cleared, the run's buttons and any save message gone, and
-  // the keyboard at `first`.
-  void withdrawRunButtons(QWidget* first);
+  // Another run is set up: every choice cleared, the run's buttons and any save message gone.
+  void withdrawRunButtons();
   // savethese's Click: the lines appended and the button hidden (the keyboard going on at
   // another), or the student told why not.
   void save(const std::vector<std::string>& lines);

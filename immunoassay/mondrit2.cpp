@@ -72,7 +72,7 @@ void mondrit2::testthis_Click() {
 void mondrit2::another_Click() {
   Frame1->show();
   clearAndHide({res1, res2, res3, Picture2, graph1});
-  withdrawRunButtons(Option[1]);
+  withdrawRunButtons();
 }
 
 void mondrit2::savethese_Click() { save(screening::block(state_, antiserum)); }

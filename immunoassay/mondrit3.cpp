@@ -60,7 +60,7 @@ void mondrit3::another_Click() {
   Frame2->hide();
   Frame3->show();
   clearAndHide({res1, res[2], res[3], res[4], res[5], res[6], graph1});
-  withdrawRunButtons(Option[1]);
+  withdrawRunButtons();
 }
 
 void mondrit3::savethese_Click() { save(specificity::block(state_, antiserum, dilution)); }

@@ -64,7 +64,6 @@ void mondrit4::Form_Load() { clearChoices(); }
 void mondrit4::Command5_Click() {
   Frame3->hide();
   Frame2->show();
-  Option[9]->setFocus();
 }
 
 void mondrit4::Command4_Click() {
@@ -91,7 +90,7 @@ void mondrit4::another_Click() {
   Frame2->hide();
   Frame3->show();
   clearAndHide({res1, res2, res3, res4, graph1, graph2});
-  withdrawRunButtons(Option[1]);
+  withdrawRunButtons();
 }
 
 void mondrit4::savethese_Click() { save(characterisation::block(state_, antiserum, dilution)); }

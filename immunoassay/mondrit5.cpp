@@ -75,7 +75,6 @@ void mondrit5::Command4_Click() {
   Command4->hide();
   Frame2->hide();
   Frame6->show();
-  Option[23]->setFocus();
 }
 
 void mondrit5::testthis_Click() {
@@ -104,7 +103,7 @@ void mondrit5::another_Click() {
   Frame3->hide();
   Frame6->hide();
   clearAndHide({res1, res2, res3, res4, graph1});
-  withdrawRunButtons(Option[9]);
+  withdrawRunButtons();
 }
 
 void mondrit5::savethese_Click() { save(assay::blocks(state_, antiserum, dilution, extracted)); }

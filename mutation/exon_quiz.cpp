@@ -61,15 +61,12 @@ void ExonQuiz::askAminoAcid(const std::string& question, const std::string& codo
   // The codon to translate shows above the frame; a screen reader hears it with the question.
   Frame1->setAccessibleName(QString::fromStdString(question + ", codon " + codon));
   Frame1->show();
-  // A keyboard user goes on among the options, not on whatever button follows the one just hidden.
-  Option[kAminoOptionFirst]->setFocus();
 }
 
 void ExonQuiz::askCharge() {
   charge_.open();
   showChargeMarks();
   Frame2->show();
-  Option[22]->setFocus();
 }
 
 void ExonQuiz::Option_Click(int number) {
@@ -106,10 +103,6 @@ void ExonQuiz::chargeOK_Click() {
   }
   showChargeMarks();
   if (charge_.tryAgainShown()) ombrelle::showAndSpeak(Label19);
-  // OK is gone until another choice: the keyboard goes back to the choice just judged.
-  for (int n = kChargeOptionFirst; n <= kChargeOptionLast; ++n) {
-    if (Option[n]->isChecked()) Option[n]->setFocus();
-  }
 }
 
 void ExonQuiz::showChargeMarks() {
