@@ -62,6 +62,13 @@ Form1::~Form1() = default;
 
 void Form1::buildScene() {
   for (const ShapeRow& row : kShapes) {
+    if (row.spoken) {
+      // A gauge is a picture box that shows a result: a read-only stop heard by its name.
+      ombrelle::Canvas* gauge = addCanvas(row.name, row.spoken, QRect(row.left, row.top, row.width, row.height));
+      gauge->setBackColor(ombrelle::toQColor(row.fill));
+      gauge->showsResult();
+      continue;
+    }
     // A shape without an outline fills its box short of the last row and column: so the lower
     // edge of the uncoupler channel (Line2, which lies behind the channel) still shows.
     const int trim = row.outline ? 0 : 1;
@@ -72,7 +79,6 @@ void Form1::buildScene() {
     shape->setFillColor(ombrelle::toQColor(row.fill));
     shape->setBorderWidth(row.outline ? 1 : 0);
     shape->setVisible(row.shownAtStart);
-    if (row.spoken) shape->setAccessibleName(row.spoken);
   }
   for (const LineRow& row : kLines) {
     auto* line = ombrelle::addLine(this, row.name, QPointF(row.x1, row.y1), QPointF(row.x2, row.y2), row.width);
@@ -134,6 +140,8 @@ void Form1::buildTraceBox() {
   Label4 = findChild<QLabel*>("Label4");
   Label5 = findChild<QLabel*>("Label5");
   Label7 = findChild<QLabel*>("Label7");
+  // Its title is its name; the saturations are its scale.
+  Picture1->showsResult({Label7, Label5});
 }
 
 void Form1::buildButtons() {

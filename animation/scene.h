@@ -22,7 +22,8 @@ struct ShapeRow {
   Rgb fill;
   bool outline;  // a black 1-pixel border
   bool shownAtStart;
-  // What a screen reader calls the shape; none: it only draws the scene, and no reader is offered it.
+  // A gauge's name for a screen reader: the row (outlined, shown from the start) is built as a
+  // picture box that shows a result. None: the shape only draws the scene, no reader is offered it.
   const char* spoken = nullptr;
 };
 

@@ -115,6 +115,8 @@ class BoxReading : public OfferingContainer, public ReadOnlyText {
   // message panel holds one message; any other box that speaks says its newest line (the verdict
   // printed under the question, the answer beside the correct value).
   QString text(QAccessible::Text t) const override {
+    // A picture of a result is heard with its scale.
+    if (t == QAccessible::Name && box()->showsAResult()) return box()->spokenName();
     if (t == QAccessible::Description && role() == QAccessible::Notification) {
       const QString& all = box()->readableText();
       const QString says =

@@ -3,12 +3,12 @@
 // It stands above everything it reads (forms, picture boxes, shapes, option buttons) and is
 // installed once where a program starts; nothing it reads knows of it.
 // - A form or picture box offers only the children a student sees: a shape or line only when the
-//   program names it (the ADP gauge, a plate), a label only while it shows something.
+//   program names it (a plate), a label only while it shows something.
 // - A container inside a form is a group (a frame, a named column of options), never a window: a
 //   screen reader ignores the focus inside what it takes for a window that is not active.
 // - A picture box is a read-only text: the lines printed into it, line by line at its caret, kept
-//   current as it is printed into or cleared. A message panel is the same text heard as a
-//   notification, spoken as it appears.
+//   current as it is printed into or cleared; one that shows a result is named with its scale. A
+//   message panel is the same text heard as a notification, spoken as it appears.
 // - An option button's Toggle or Press returns at once and its click follows from the event loop,
 //   so a screen reader never waits on a prompt that the click opens.
 // - A line the student types into (a prompt's field, a text box) offers its text as Qt does, with

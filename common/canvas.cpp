@@ -298,6 +298,21 @@ void Canvas::grid(const std::vector<double>& xs, const std::vector<double>& ys, 
   for (double y : ys) line(left, y, right, y, color);
 }
 
+void Canvas::showsResult(std::initializer_list<QLabel*> scale) {
+  showsResult_ = true;
+  scale_.assign(scale.begin(), scale.end());
+  // A stop for what it shows, not for its text: emptied, it stays one.
+  tabbedForText_ = false;
+  setFocusPolicy(Qt::TabFocus);
+}
+
+QString Canvas::spokenName() const {
+  QStringList said{accessibleName()};
+  for (const QPointer<QLabel>& label : scale_)
+    if (label && label->isVisibleTo(this) && !label->text().simplified().isEmpty()) said << label->text().simplified();
+  return said.join(QStringLiteral(", "));
+}
+
 double Canvas::currentX() const { return fromPixelsX(penX_); }
 double Canvas::currentY() const { return fromPixelsY(penY_); }
 void Canvas::setCurrentX(double x) { penX_ = toPixels(x, top_).x(); }

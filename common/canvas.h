@@ -3,11 +3,15 @@
 // is covered), with a print position for the print statement, lines, boxes, circles and arcs in
 // twips, pixels or a scale of the caller's choosing. It keeps the text printed into it as lines:
 // a box that holds text is reached by Tab as a read-only text whose caret the arrow keys move line
-// by line, so a screen reader reads a table printed in a box (and a test reads it too).
+// by line, so a screen reader reads a table printed in a box (and a test reads it too). A box that
+// shows a result as a picture (a trace, a gel) is declared so, and is a read-only stop whatever it
+// holds.
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +39,13 @@ class Canvas : public QFrame {
   // A canvas that reacts to clicks (the programs' clickable picture boxes).
   void setClickable(bool on) { clickable_ = on; }
   bool clickable() const { return clickable_; }
+  // A box that shows a result (a trace, a gel, a gauge): a read-only Tab stop in its place while it
+  // shows, text or none, on which Return and Space do nothing. A screen reader hears its name and
+  // then what the labels of its scale say, those that show ("100 %", "0 %").
+  void showsResult(std::initializer_list<QLabel*> scale = {});
+  bool showsAResult() const { return showsResult_; }
+  // The name a screen reader hears: the box's own, then its scale's.
+  QString spokenName() const;
 
   // Units of the coordinates below: twips (15 to the pixel, the default), pixels, or a scale that
   // maps (left, top) to the canvas's top-left corner and (right, bottom) to its bottom-right.
@@ -135,6 +146,8 @@ class Canvas : public QFrame {
   QColor fore_ = Qt::black;
   int drawWidth_ = 1;
   bool clickable_ = false;
+  bool showsResult_ = false;
+  std::vector<QPointer<QLabel>> scale_;  // heard after its name
   double left_ = 0, top_ = 0, scaleX_ = 1.0 / 15, scaleY_ = 1.0 / 15;  // pixels per unit
   double penX_ = 0, penY_ = 0;  // print position in pixels
   TextLines text_{PastColumn::NextLine};  // what was printed, as lines of characters

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 #include <thread>
 
+#include "keyboard_focus.h"
 #include "printer_sink.h"
 
 namespace ombrelle {
@@ -53,6 +55,9 @@ void Program::tell(const QString& message) {
   QMessageBox box(QMessageBox::Information, QString::fromStdString(name_), message, QMessageBox::Ok,
                   QApplication::activeWindow());
   nameDialogParts(&box);
+  // Its text is a Tab stop too, heard whole; the notice still opens on its OK.
+  if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) markReadable(text);
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 

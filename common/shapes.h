@@ -3,9 +3,9 @@
 // an outline, and lines of a given width, all placed in the form's pixels and shown, hidden, moved
 // and resized while the program runs. They are drawn, never clicked: a click falls through to what
 // lies beneath. A shape or line only decorates its picture, and a screen reader is not offered it,
-// until the program names it for what it shows (setAccessibleName: "ADP gauge"); then it is read as
-// a picture with that name and its figure ("circle", "line") as its description. Labels that move
-// with them use the helpers at the end.
+// until the program names it for what it shows (setAccessibleName: "plate of minimal medium");
+// then it is read as a picture with that name and its figure ("circle", "line") as its
+// description. Labels that move with them use the helpers at the end.
 #include <QColor>
 #include <QLabel>
 #include <QPointF>

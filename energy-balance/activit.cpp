@@ -246,6 +246,7 @@ Activit::Activit(QuorvelState& state)
   Shape1->hide();
   Label15 = addLabel("Label15", "", {208, 400, 380, 250});
   ombrelle::setBackColor(Label15, colour::white);
+  ombrelle::markReadable(Label15);  // the examples of a category, heard as they appear
   Label15->hide();
   for (int k = 1; k <= 7; ++k) {
     examplePicture[k - 1] = addCanvas(QString("Picture%1").arg(k + 3), kCartoons[k - 1], {600, 400, 160, 115});

@@ -152,6 +152,7 @@ brennick2::brennick2(State& state)
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
   ombrelle::setFontOf(Label3, "MS Sans Serif", 9.75, false);
   for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Label1, Label2, Label3}) w->hide();
+  graph1->showsResult({Label1, Label2, Label3});
 
   Label4 = addLabel("Label4", "", twips(11400, 5760, 3255, 1575));
   ombrelle::setBackColor(Label4, colour::fromBgr(0x80FFFF));

@@ -47,6 +47,7 @@ Form3::Form3(State& state, Navigation& navigation)
   Label2 = addChartLabel(*this, graph1, "Label2", "Enzyme activity", {8, 16, 129, 25}, colour::red, Qt::AlignLeft);
   Label3 = addChartLabel(*this, graph1, "Label3", "NaCl gradient", {576, 16, 105, 25}, colour::blue, Qt::AlignRight);
   legend = addFractionLegend(*this, graph1);
+  graph1->showsResult({Label2, Label3});
 
   Picture2 = addCanvas("Picture2", "pooled fractions", {56, 48, 649, 169});
   Picture2->setForeColor(colour::red);

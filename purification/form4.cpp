@@ -24,6 +24,7 @@ Form4::Form4(State& state, Navigation& navigation)
   Label2 = addChartLabel(*this, graph1, "Label2", "Enzyme activity", {8, 16, 129, 25}, colour::red, Qt::AlignLeft);
   Label3 = addChartLabel(*this, graph1, "Label3", "NaCl gradient", {584, 16, 97, 25}, colour::blue, Qt::AlignRight);
   legend = addFractionLegend(*this, graph1);
+  graph1->showsResult({Label2, Label3});
 
   Picture2 = addCanvas("Picture2", "purified enzyme figures", {56, 48, 649, 169});
   Picture2->setForeColor(colour::red);

@@ -27,6 +27,7 @@ Form5::Form5(State& state, Navigation& navigation)
   Label2 = addChartLabel(*this, graph1, "Label2", "sample", {616, 32, 65, 25}, colour::red, Qt::AlignRight);
   Label5 = addChartLabel(*this, graph1, "Label5", "elution volume", {520, 352, 153, 25}, colour::black,
                          Qt::AlignRight);
+  graph1->showsResult({Label4, Label5, Label3, Label2});
 
   Picture2 = addCanvas("Picture2", "explanation of the sample trace", {56, 48, 649, 105});
   Picture2->setForeColor(colour::red);

@@ -28,6 +28,7 @@ Form6::Form6(State& state, Navigation&) : Form("Form6", furniture(), "logo", {"L
   Label3 = addChartLabel(*this, gel, "Label3", "Mr standards" + QString(23, ' ') + "sample", {24, 48, 241, 25},
                          colour::blue, Qt::AlignLeft);
   Label2 = addChartLabel(*this, gel, "Label2", "origin", {120, 72, 65, 17}, QColor(128, 128, 128), Qt::AlignHCenter);
+  gel->showsResult({Label3, Label2});
 
   Picture1 = addCanvas("Picture1", "markers", {16, 304, 369, 65});
   Picture1->setBorder(false);

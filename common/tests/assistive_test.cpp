@@ -574,4 +574,22 @@ TEST_F(AssistiveTest, ANoticeHasOneFocusedObject) {
   EXPECT_EQ(focused, QStringList{"OK"});
 }
 
+// Tab in a notice reaches its text, heard whole, and goes round to its OK again.
+TEST_F(AssistiveTest, ANoticesTextIsATabStopHeardWhole) {
+  Program::get().setTellHandler(nullptr);
+  QStringList reached;
+  QTimer::singleShot(0, [&reached] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    for (int i = 0; i < 2 && dialog->focusWidget(); ++i) {
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+      QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(dialog->focusWidget());
+      reached << (reading ? reading->text(QAccessible::Name) : QString());
+    }
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  Program::get().tell("There is no printer, so your printout was saved as the PDF file /tmp/x.pdf");
+  EXPECT_EQ(reached, (QStringList{"There is no printer, so your printout was saved as the PDF file /tmp/x.pdf", "OK"}));
+}
+
 }  // namespace

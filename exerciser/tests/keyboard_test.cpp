@@ -298,7 +298,44 @@ INSTANTIATE_TEST_SUITE_P(
                 "code number for amino acid no 2 404"},
         // A position's answer, mark and correction are read in a row.
         KeyPath{"Peptide_ThePositionsAnswerMarkAndCorrectionAreRead", "Peptide",
-                {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Tab", "Tab"}, "Label12"}),
+                {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Tab", "Tab"}, "Label12"},
+        // From the electrophoresis, which lies below them, Tab reaches the buttons that try it
+        // again before the other studies and END.
+        KeyPath{"Peptide_TheElectrophoresisIsFollowedByItsNextSteps", "Peptide",
+                {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, {}, {"Tab to graph1", "Tab", "Tab"},
+                "another_enz"},
+        // A picture box that shows a result is a read-only stop in its place, heard by its name
+        // and its scale; Return and Space on it do nothing.
+        KeyPath{"Tarnwell_TheTraceIsHeardWithItsScale", "Tarnwell", {}, {}, {"Tab to Picture1", "Return", "Space"},
+                "Picture1", nullptr, "Oxygen electrode trace, 100% O2 saturation, 0% O2 saturation"},
+        KeyPath{"Tarnwell_TheGaugesAreReadAfterTheTrace", "Tarnwell", {}, {}, {"Tab to Picture1", "Tab", "Tab"},
+                "Shape53", nullptr, "oxygen gauge"},
+        KeyPath{"Brennick_TheTraceIsHeardWithItsScale", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {}, {"Tab to graph1"}, "graph1",
+                nullptr, "oxygen electrode trace, 100 %, oxygen saturation 100% = 1000 nmol O, 0 %"},
+        KeyPath{"Cavolde_TheAffinityChromatogramIsHeardWithItsScale", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                 "Command1"},
+                {}, {"Tab to graph1"}, "graph1", nullptr, "affinity chromatogram, Enzyme activity, NaCl gradient"},
+        KeyPath{"Cavolde_TheGelFiltrationTracesAreHeardWithTheirScale", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                 "Command1", "gelfilt", "Command2"},
+                {}, {"Tab to graph1"}, "graph1", nullptr,
+                "gel filtration traces, A 280 nm, elution volume, molecular mass markers, sample"},
+        KeyPath{"Cavolde_TheSdsGelIsHeardWithItsLanes", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                 "Command1", "gelfilt", "Command2", "sdspage", "Command2"},
+                {}, {"Tab to gel"}, "gel", nullptr, "SDS gel, Mr standards sample, origin"},
+        // Tab from a quiz's marked answer goes on to the next question.
+        KeyPath{"Quorvel_TabFromAnAnswerGoesOnToTheNextQuestion", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1"}, {}, {"Tab"},
+                "Command2"},
+        // The examples of a diary's category are read where they appear.
+        KeyPath{"Quorvel_TheDiaryExamplesAreRead", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command6", "parex2"}, {}, {"Tab", "Tab to Label15"},
+                "Label15", nullptr,
+                "Light work PAR 1.5 - 1.8 Sitting: sewing, knitting, playing piano, driving Standing: preparing "
+                "vegetables, washing dishes, ironing, general office and laboratory work"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
