@@ -339,8 +339,8 @@ void brennick2::endOfRun() {
   Command2->show();
   // The keyboard goes to the trace the run drew, heard with where the mitochondria went in: the
   // run's end is heard, and Return pressed again saves nothing. A place the student tabbed to
-  // during the run stays theirs.
-  if (!focusWidget() || focusWidget() == this) Text1->setFocus();
+  // during the run, other than the trace itself, stays theirs.
+  if (!focusWidget() || focusWidget() == this || focusWidget() == graph1) Text1->setFocus();
 }
 
 void brennick2::closeBox() {
