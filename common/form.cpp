@@ -205,48 +205,8 @@ void Form::closeBox() { Program::get().end(); }
 bool Form::focusNextPrevChild(bool next) {
   // Qt's own chain follows the order the controls were made in, and enters a group of options at
   // the one that had the focus last.
-  if (isWindow() && (moveFocusInStatedOrder(next) || moveFocusInReadingOrder(this, next))) return true;
+  if (isWindow() && moveFocusInReadingOrder(this, next)) return true;
   return QWidget::focusNextPrevChild(next);
-}
-
-void Form::readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls) {
-  readAfter_.emplace_back(anchor, std::vector<QPointer<QWidget>>(controls.begin(), controls.end()));
-}
-
-// The reading order with the controls that read after an anchor moved there, while it is a stop.
-// False where no such control shows, or where the focus is on no stop (the form itself holds it):
-// the reading order alone decides.
-bool Form::moveFocusInStatedOrder(bool forward) {
-  if (readAfter_.empty()) return false;
-  std::vector<QWidget*> stops = tabStops(this);
-  auto isStop = [&stops](QWidget* w) { return w && std::find(stops.begin(), stops.end(), w) != stops.end(); };
-  bool stated = false;
-  for (const auto& [anchor, controls] : readAfter_) {
-    if (!isStop(anchor)) continue;
-    std::vector<QWidget*> moved;
-    for (QWidget* control : controls)
-      if (isStop(control) && control != anchor) moved.push_back(control);
-    if (moved.empty()) continue;
-    stops.erase(std::remove_if(stops.begin(), stops.end(),
-                               [&moved](QWidget* w) { return std::find(moved.begin(), moved.end(), w) != moved.end(); }),
-                stops.end());
-    stops.insert(std::find(stops.begin(), stops.end(), anchor.data()) + 1, moved.begin(), moved.end());
-    stated = true;
-  }
-  QWidget* focused = focusWidget();
-  if (!stated || !focused) return false;
-  // A group of options is one stop, whichever of its options has the focus.
-  auto* option = qobject_cast<QRadioButton*>(focused);
-  auto here = std::find_if(stops.begin(), stops.end(), [&](QWidget* stop) {
-    auto* other = qobject_cast<QRadioButton*>(stop);
-    return stop == focused || (option && other && option->group() && other->group() == option->group());
-  });
-  if (here == stops.end()) return false;
-  const auto count = static_cast<std::ptrdiff_t>(stops.size());
-  const std::ptrdiff_t at = here - stops.begin();
-  QWidget* next = stops[static_cast<size_t>(((forward ? at + 1 : at - 1) % count + count) % count)];
-  if (next != *here) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  return true;
 }
 
 QPushButton* Form::addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {

@@ -146,11 +146,6 @@ class Form : public QWidget {
 
   bool loaded() const { return loaded_; }
 
-  // Controls the student reads right after `anchor`, not where they stand (the answers given to a
-  // quiz, below its questions; the next steps beside a result that lies below them): while the
-  // anchor is a Tab stop, Tab and Shift+Tab reach those that show right after it.
-  void readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls);
-
   // Unloads the form: hidden at once and deleted once the handler that called this has returned
   // (its button is still on the call stack), so its controls and drawings go and a later visit
   // starts afresh from module state.
@@ -164,9 +159,7 @@ class Form : public QWidget {
   virtual void closeBox();
 
  private:
-  bool moveFocusInStatedOrder(bool forward);
   bool loaded_ = false;
-  std::vector<std::pair<QPointer<QWidget>, std::vector<QPointer<QWidget>>>> readAfter_;
   Furniture look_;
   FurnitureControls furnished_;
 };

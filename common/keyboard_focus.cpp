@@ -177,10 +177,35 @@ void collect(QWidget* container, QWidget* window, QWidget* keep, std::vector<QWi
       if (std::find(out.begin(), out.end(), stop) == out.end()) out.push_back(stop);
 }
 
+// The controls stated to read right after an anchor (readAfter), by anchor.
+std::unordered_map<const QWidget*, std::vector<QPointer<QWidget>>>& statedReadings() {
+  static std::unordered_map<const QWidget*, std::vector<QPointer<QWidget>>> readings;
+  return readings;
+}
+
+// Moves the controls stated to read after an anchor that is a stop to right after it.
+void placeStatedReadings(std::vector<QWidget*>& order) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    auto stated = statedReadings().find(order[i]);
+    if (stated == statedReadings().end()) continue;
+    size_t next = i + 1;
+    for (const QPointer<QWidget>& control : stated->second) {
+      auto at = std::find(order.begin(), order.end(), control.data());
+      if (!control || control == order[i] || at == order.end()) continue;
+      const auto from = static_cast<size_t>(at - order.begin());
+      order.erase(at);
+      if (from < i) --i;
+      if (from < next) --next;
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(next++), control);
+    }
+  }
+}
+
 // Every stop of the window in the screen's reading order, the column of endings last.
 std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
   std::vector<QWidget*> order;
   collect(window, window, keep, order);
+  placeStatedReadings(order);
   std::vector<Place> endings;
   for (QWidget* w : window->findChildren<QWidget*>())
     if (isEnding(w) && (w == keep || (usable(w, window) && tabStop(w) && !covered(w, window))))
@@ -820,6 +845,12 @@ void focusAfterStep(QWidget* text) {
 double keysHeldForMs(QWidget* window) {
   KeyboardFocus* focus = KeyboardFocus::get();
   return focus && window ? focus->keysHeldForMs(window) : 0;
+}
+
+void readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls) {
+  auto& stated = statedReadings()[anchor];
+  if (stated.empty()) QObject::connect(anchor, &QObject::destroyed, [anchor] { statedReadings().erase(anchor); });
+  for (QWidget* control : controls) stated.emplace_back(control);
 }
 
 void setFirstFocus(QWidget* form, QWidget* control) {

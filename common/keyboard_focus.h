@@ -57,6 +57,11 @@ void focusAfterStep(QWidget* text);
 // prompt or chooser just opened by a step); 0 when it takes them.
 double keysHeldForMs(QWidget* window);
 
+// Controls the student reads right after `anchor` rather than where they stand (the answers given
+// to a quiz, below its questions; the next steps beside a result that lies below them): while the
+// anchor is a Tab stop, those that are stops come right after it in the reading order.
+void readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls);
+
 // Where the keyboard starts on this form: a control, or a frame (then its chosen option, else its
 // first option).
 void setFirstFocus(QWidget* form, QWidget* control);

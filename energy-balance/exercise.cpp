@@ -107,7 +107,7 @@ exercise::exercise(QuorvelState& state)
   ombrelle::speakWhenShown(Picture[17]);
   // The answers read between the quiz's instruction and its questions: Tab from an answer goes on
   // to the next question.
-  readAfter(Label13, {Picture[17]});
+  ombrelle::readAfter(Label13, {Picture[17]});
   Picture18 = addCanvas("Picture18", "a person walking on a treadmill", {8, 598, 200, 166});
   Picture18->setBorder(false);
   drawTreadmill(Picture18);

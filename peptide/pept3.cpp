@@ -75,7 +75,7 @@ pept3::pept3(Module& module)
   addNavigation({520, 0, 600, 648});
   // The electrophoresis lies below the buttons that try it again: from it, Tab reaches them before
   // the other studies and END.
-  readAfter(graph1, {another_pH, another_enz});
+  ombrelle::readAfter(graph1, {another_pH, another_enz});
 }
 
 void pept3::Form_Load() {
