@@ -1,5 +1,6 @@
 #include "keyboard_focus.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,14 +14,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -287,14 +286,11 @@ QWidget* resolve(QWidget* target, QWidget* window) {
 }
 
 // A place the focus may rest on after a step, where Return and Space do nothing: a readable label
-// that says something, a picture box or a box of text that Tab reaches, read only. Never a control
-// that acts on a key.
+// that says something, or a picture box that Tab reaches and no click acts on. Never a control.
 bool readOnlyStop(QWidget* w, QWidget* window) {
   if (!showing(w, window) || !tabStop(w) || covered(w, window)) return false;
   if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) && !label->text().trimmed().isEmpty();
   if (auto* box = qobject_cast<Canvas*>(w)) return !box->clickable() && !box->inherits("ombrelle::MessagePanel");
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->isReadOnly();
-  if (w->inherits("QTextEdit") || w->inherits("QPlainTextEdit")) return w->property("readOnly").toBool();
   return false;
 }
 
@@ -399,8 +395,6 @@ class KeyboardFocus : public QObject {
   struct Window {
     bool managed = false;
     QPointer<QWidget> firstFocus;
-    // Controls and frames shown since the student last pressed a key or a mouse button here.
-    std::vector<QPointer<QWidget>> appeared;
     // The focused control went away outside a step; the focus is placed once the event loop is
     // back at `loopLevel`.
     bool pending = false;
@@ -419,7 +413,7 @@ class KeyboardFocus : public QObject {
     QPointer<QWidget> opener;
     QPointer<QWidget> openerControl;
     Texts openerTexts;
-    // A prompt or chooser that a step opened takes no Return or Space until then (program time).
+    // A prompt or notice that a step opened takes no Return or Space until then (program time).
     double keysHeldUntilMs = 0;
   };
 
@@ -455,7 +449,6 @@ class KeyboardFocus : public QObject {
   // step's results differ from.
   void studentActs(QWidget* window) {
     if (Window* s = managed(window)) {
-      s->appeared.clear();
       if (window->focusWidget() != window) {
         s->pending = false;
         s->offered = nullptr;
@@ -593,7 +586,7 @@ class KeyboardFocus : public QObject {
     }
     QWidget* now = window->focusWidget();
     if (from && unchanged(window)) {
-      if (from && (!now || now == window) && eligible(from, window)) place(from);
+      if ((!now || now == window) && eligible(from, window)) place(from);
       return;
     }
     place(window);
@@ -641,7 +634,6 @@ class KeyboardFocus : public QObject {
     if (!s) return;
     // Only controls and what holds them can take the focus; shapes and labels come and go unseen.
     if (w->focusPolicy() == Qt::NoFocus && w->children().isEmpty()) return;
-    if (std::find(s->appeared.begin(), s->appeared.end(), w) == s->appeared.end()) s->appeared.emplace_back(w);
     // The form holds the focus: what appears later (a run that ends offers its next steps) is
     // where Tab goes first, and takes nothing from the student.
     if (!step_ && window->focusWidget() == window && !(s->offered && s->offered->isVisible()))
@@ -723,7 +715,6 @@ class KeyboardFocus : public QObject {
     if (!s.managed) return;
     // What a second window changes on its opener is its results, heard when the student is back.
     if (s.opener) addTexts(s.opener, s.openerTexts);
-    s.appeared.clear();
     s.pending = false;
     s.offered = nullptr;
     if (step_) {
@@ -840,11 +831,6 @@ QString readableName(const QLabel* label) {
 
 void focusAfterStep(QWidget* text) {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->focusAfterStep(text);
-}
-
-double keysHeldForMs(QWidget* window) {
-  KeyboardFocus* focus = KeyboardFocus::get();
-  return focus && window ? focus->keysHeldForMs(window) : 0;
 }
 
 void readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls) {

@@ -53,10 +53,6 @@ QString readableName(const QLabel* label);
 // unchanged); only a read-only text or picture is taken. Called from the step's handler.
 void focusAfterStep(QWidget* text);
 
-// How long, in the program's milliseconds, this window still holds back Return and Space (a
-// prompt or chooser just opened by a step); 0 when it takes them.
-double keysHeldForMs(QWidget* window);
-
 // Controls the student reads right after `anchor` rather than where they stand (the answers given
 // to a quiz, below its questions; the next steps beside a result that lies below them): while the
 // anchor is a Tab stop, those that are stops come right after it in the reading order.

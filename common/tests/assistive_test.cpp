@@ -555,40 +555,43 @@ TEST_F(AssistiveTest, ANoticeIsHeardWholeByName) {
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
-// In a notice only the button that has the focus is heard as focused, not the row around it.
-TEST_F(AssistiveTest, ANoticeHasOneFocusedObject) {
+// Shows a notice with this text and, once it is up, hands it to `look` and closes it.
+void whileNoticeShows(const QString& text, const std::function<void(QWidget* dialog)>& look) {
   Program::get().setTellHandler(nullptr);
-  QStringList focused;
-  QTimer::singleShot(0, [&focused] {
+  QTimer::singleShot(0, [look] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
+    look(dialog);
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  Program::get().tell(text);
+}
+
+// In a notice only the button that has the focus is heard as focused, not the row around it.
+TEST_F(AssistiveTest, ANoticeHasOneFocusedObject) {
+  QStringList focused;
+  whileNoticeShows("Your printout was saved as the PDF file /tmp/x.pdf", [&focused](QWidget* dialog) {
     dialog->activateWindow();
     (void)QTest::qWaitForWindowActive(dialog);  // offscreen windows may never report active
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
       QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(w);
       if (reading && reading->state().focused) focused << reading->text(QAccessible::Name);
     }
-    qobject_cast<QDialog*>(dialog)->reject();
   });
-  Program::get().tell("Your printout was saved as the PDF file /tmp/x.pdf");
   EXPECT_EQ(focused, QStringList{"OK"});
 }
 
 // Tab in a notice reaches its text, heard whole, and goes round to its OK again.
 TEST_F(AssistiveTest, ANoticesTextIsATabStopHeardWhole) {
-  Program::get().setTellHandler(nullptr);
   QStringList reached;
-  QTimer::singleShot(0, [&reached] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) return;
-    for (int i = 0; i < 2 && dialog->focusWidget(); ++i) {
-      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-      QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(dialog->focusWidget());
-      reached << (reading ? reading->text(QAccessible::Name) : QString());
-    }
-    qobject_cast<QDialog*>(dialog)->reject();
-  });
-  Program::get().tell("There is no printer, so your printout was saved as the PDF file /tmp/x.pdf");
+  whileNoticeShows("There is no printer, so your printout was saved as the PDF file /tmp/x.pdf",
+                   [&reached](QWidget* dialog) {
+                     for (int i = 0; i < 2 && dialog->focusWidget(); ++i) {
+                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                       QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(dialog->focusWidget());
+                       reached << (reading ? reading->text(QAccessible::Name) : QString());
+                     }
+                   });
   EXPECT_EQ(reached, (QStringList{"There is no printer, so your printout was saved as the PDF file /tmp/x.pdf", "OK"}));
 }
 

@@ -131,16 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                      f.before->setFocus();
                    },
                    "f", "next"},
-        // ... but a text it declares is heard, also where the step left it as it was.
-        HidingCase{"ATextTheHandlerDeclaresIsHeardUnchanged",
-                   [](StepForm& f) {
-                     QLabel* figure = f.form->addLabel("figure", "100 mL", {10, 160, 100, 20});
-                     markReadable(figure, "volume");
-                     figure->show();
-                     f.next->show();
-                     focusAfterStep(figure);
-                   },
-                   "figure"},
         HidingCase{"AFrameUnderAPanelIsPassedBy",
                    [](StepForm& f) {
                      f.step->hide();
@@ -238,6 +228,23 @@ INSTANTIATE_TEST_SUITE_P(Steps, ButtonStays,
                          [](const ::testing::TestParamInfo<StayingCase>& info) { return std::string(info.param.name); });
 
 class KeyboardFocusTest : public ProgramFixture {};
+
+// A text the step's handler declares is heard, also where the step left it as it was (a choice
+// confirmed unchanged): nothing else would take the focus there.
+TEST_F(KeyboardFocusTest, ATextTheHandlerDeclaresIsHeardUnchanged) {
+  QLabel* figure = nullptr;
+  StepForm f([&](StepForm& form) {
+    form.step->hide();
+    form.next->show();
+    figure->setText("100 mL");
+    focusAfterStep(figure);
+  });
+  figure = f.form->addLabel("figure", "100 mL", {10, 160, 100, 20});
+  markReadable(figure, "volume");
+  figure->show();
+  f.pressStep();
+  EXPECT_EQ(focusedName(), "figure");
+}
 
 TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusAndTabGoesToWhatAppearsLater) {
   StepForm f([](StepForm& form) {

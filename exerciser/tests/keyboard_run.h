@@ -20,7 +20,6 @@
 
 #include "adapter.h"
 #include "clock.h"
-#include "keyboard_focus.h"
 #include "monkey.h"
 #include "program.h"
 #include "prompt.h"
@@ -180,8 +179,6 @@ class KeyboardRun : public ::testing::Test {
     auto* control = window->findChild<QAbstractButton*>(name);
     ASSERT_NE(control, nullptr) << "no control " << name << " on " << nameOf(window);
     ASSERT_TRUE(control->isVisible()) << describe(control) << " is not showing";
-    // A student reads a prompt or chooser that has just opened before answering it.
-    if (const double held = ombrelle::keysHeldForMs(window); held > 0) settle(held);
     control->setFocus(Qt::TabFocusReason);
     key(qobject_cast<QRadioButton*>(control) ? Qt::Key_Space : Qt::Key_Return);
   }

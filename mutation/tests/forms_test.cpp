@@ -452,7 +452,7 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   QApplication::processEvents();
   Form2* plates = form1->plates();
   QApplication::setActiveWindow(plates);
-  EXPECT_NE(QApplication::focusWidget(), plates->blot);
+  EXPECT_EQ(QApplication::focusWidget(), plates) << "the plates hold the focus; the blot is the student's to tab to";
   plates->blot->setFocus();
   QTest::keyClick(plates->blot, Qt::Key_Return);
   QApplication::processEvents();
