@@ -34,6 +34,7 @@ constexpr const char* kEndingProperty = "ombrelleEnding";
 constexpr const char* kDiscardingProperty = "ombrelleDiscarding";
 constexpr const char* kSavingProperty = "ombrelleSaving";
 constexpr const char* kReadableProperty = "ombrelleReadable";  // its caption
+constexpr const char* kWhenBlankProperty = "ombrelleWhenBlank";  // what it says while blank
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) != nullptr; }
@@ -55,7 +56,8 @@ bool eligible(const QWidget* w, const QWidget* window) {
 // A readable label that says nothing now is no place to stop.
 bool silentLabel(const QWidget* w) {
   const auto* label = qobject_cast<const QLabel*>(w);
-  return label && isReadable(label) && label->text().trimmed().isEmpty();
+  return label && isReadable(label) && label->text().trimmed().isEmpty() &&
+         label->property(kWhenBlankProperty).toString().isEmpty();
 }
 
 // A control Tab stops at by itself: a control inside another one (a spin box's field) is reached
@@ -289,7 +291,7 @@ QWidget* resolve(QWidget* target, QWidget* window) {
 // that says something, or a picture box that Tab reaches and no click acts on. Never a control.
 bool readOnlyStop(QWidget* w, QWidget* window) {
   if (!showing(w, window) || !tabStop(w) || covered(w, window)) return false;
-  if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) && !label->text().trimmed().isEmpty();
+  if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) && !silentLabel(label);
   if (auto* box = qobject_cast<Canvas*>(w)) return !box->clickable() && !box->inherits("ombrelle::MessagePanel");
   return false;
 }
@@ -809,8 +811,9 @@ void markSaving(std::initializer_list<QWidget*> controls) {
 
 bool isSaving(const QWidget* control) { return control && control->property(kSavingProperty).toBool(); }
 
-void markReadable(QLabel* label, const QString& caption) {
+void markReadable(QLabel* label, const QString& caption, const QString& whenBlank) {
   label->setProperty(kReadableProperty, caption);
+  label->setProperty(kWhenBlankProperty, whenBlank);
   label->setFocusPolicy(Qt::TabFocus);
   // Qt may have read the label as it was made, as a plain label: that reading goes, so that the
   // next one reads it as it is now.
@@ -825,7 +828,8 @@ bool isReadable(const QWidget* control) {
 
 QString readableName(const QLabel* label) {
   const QString caption = label->property(kReadableProperty).toString().simplified();
-  const QString text = label->text().simplified();
+  QString text = label->text().simplified();
+  if (text.isEmpty()) text = label->property(kWhenBlankProperty).toString();
   return caption.isEmpty() ? text : text.isEmpty() ? caption : caption + ' ' + text;
 }
 

@@ -43,10 +43,11 @@ bool isSaving(const QWidget* control);
 // A label that states a result, a current value or an instruction: a Tab stop in its place of the
 // reading order while it says something, read as a text. `caption` says what it states and is
 // heard before it ("Total daily energy expenditure"); without one the text speaks for itself. After
-// a step that changed what it says, the focus goes to it as to a box of results.
-void markReadable(QLabel* label, const QString& caption = {});
+// a step that changed what it says, the focus goes to it as to a box of results. `whenBlank`, where
+// given, is what it says while its text is blank (a value not set): it stays a stop then.
+void markReadable(QLabel* label, const QString& caption = {}, const QString& whenBlank = {});
 bool isReadable(const QWidget* control);
-// What a readable label is heard as: its caption and its text.
+// What a readable label is heard as: its caption and its text (or what it says when blank).
 QString readableName(const QLabel* label);
 
 // The text this step's focus goes to even where the step left it as it was (a choice confirmed
