@@ -249,6 +249,7 @@ void Form1::Command5_Click() {
 
 void Form1::Command6_Click() {
   animation_->reset();
+  Picture1->drawnFurniture();  // the trace is back to its bare grid: no result to hear
   showScene();
 }
 

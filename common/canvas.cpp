@@ -96,7 +96,7 @@ void Canvas::ensureImage() {
 }
 
 void Canvas::cls() {
-  ++drawings_;
+  clearedAt_ = ++drawings_;
   if (!image_.isNull()) ensureImage();
   finishPainting();
   if (!image_.isNull()) image_.fill(back_);

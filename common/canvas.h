@@ -107,6 +107,10 @@ class Canvas : public QFrame {
   const QImage& image() const;
   // Counts what has been drawn or cleared: a step that changed the picture changed the form.
   std::uint64_t drawings() const { return drawings_; }
+  // Nothing has been drawn since the box was last cleared, or since what was drawn was stated to
+  // be its furniture (a grid, axes): it shows no result yet.
+  bool blank() const { return drawings_ == clearedAt_; }
+  void drawnFurniture() { clearedAt_ = drawings_; }
 
   QSize sizeHint() const override { return size(); }
 
@@ -158,6 +162,7 @@ class Canvas : public QFrame {
   int caret_ = 0;
   bool tabbedForText_ = false;  // Tab reaches the box because it holds text
   std::uint64_t drawings_ = 0;
+  std::uint64_t clearedAt_ = 0;  // drawings_ as the box was last cleared
 };
 
 }  // namespace ombrelle

@@ -45,20 +45,30 @@ void OptionButton::nextCheckState() {
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* event) {
-  QRadioButton::keyPressEvent(event);
-  // An arrow key moves to the next option of the group and selects it. Qt selects only when the
-  // option it left was selected, so in a group where nothing is chosen yet the first arrow would
-  // merely move the focus: select the option it reached as a click does.
-  switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right: break;
-    default: return;
+  // The arrow keys go through the group in the order the student reads it, however its options
+  // stand in columns: Down and Right to the next, Up and Left to the one before, round from the
+  // last to the first. The option reached is selected as a click selects it (Qt would go by where
+  // the options stand, stop at the foot of a column, and select only where the option it left was
+  // selected).
+  int step = 0;
+  if (!(event->modifiers() & ~Qt::KeypadModifier)) switch (event->key()) {
+      case Qt::Key_Down:
+      case Qt::Key_Right: step = 1; break;
+      case Qt::Key_Up:
+      case Qt::Key_Left: step = -1; break;
+      default: break;
+    }
+  const std::vector<QRadioButton*> options = step ? optionsInReadingOrder(this) : std::vector<QRadioButton*>{};
+  const auto at = std::find(options.begin(), options.end(), this);
+  if (options.size() < 2 || at == options.end()) {
+    QRadioButton::keyPressEvent(event);
+    return;
   }
-  auto* reached = qobject_cast<OptionButton*>(QApplication::focusWidget());
-  if (reached && reached != this && reached->group() == group() && !reached->isChecked() && reached->isEnabled())
-    reached->click();
+  const auto count = static_cast<std::ptrdiff_t>(options.size());
+  QRadioButton* reached = options[static_cast<size_t>(((at - options.begin()) + step + count) % count)];
+  reached->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (!reached->isChecked()) reached->click();
+  event->accept();
 }
 
 void OptionButton::runClick() {

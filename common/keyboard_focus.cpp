@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -24,7 +23,6 @@
 #include <vector>
 
 #include "canvas.h"
-#include "program.h"
 #include "timers.h"
 
 namespace ombrelle {
@@ -33,25 +31,15 @@ namespace {
 constexpr const char* kEndingProperty = "ombrelleEnding";
 constexpr const char* kDiscardingProperty = "ombrelleDiscarding";
 constexpr const char* kSavingProperty = "ombrelleSaving";
-constexpr const char* kReadableProperty = "ombrelleReadable";  // its caption
+constexpr const char* kReadableProperty = "ombrelleReadable";    // its caption
 constexpr const char* kWhenBlankProperty = "ombrelleWhenBlank";  // what it says while blank
+
+// How long a prompt or notice that the student's key or click opened holds back Return and Space.
+constexpr double kKeysHeldMs = 500;
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) != nullptr; }
-
-// A control of this window that shows and can be used.
-bool usable(const QWidget* w, const QWidget* window) {
-  return w && w != window && w->window() == window && w->isVisible() && w->isEnabled();
-}
-
-// A control of this window that shows, can be used, and is no ending.
-bool showing(const QWidget* w, const QWidget* window) { return usable(w, window) && !isEnding(w); }
-
-// A control the focus may fall on by itself. Every option of a group can hold the focus, whatever
-// Qt's own Tab flag on it says (Qt moves that flag to the option focused last).
-bool eligible(const QWidget* w, const QWidget* window) {
-  return showing(w, window) && (takesTab(w) || isOption(w));
-}
+bool pressKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 // A readable label that says nothing now is no place to stop.
 bool silentLabel(const QWidget* w) {
@@ -86,6 +74,29 @@ bool covered(const QWidget* w, const QWidget* window) {
     }
   }
   return false;
+}
+
+// What the focus may do at a control by itself, without the student's Tab: rest on a text or
+// picture that is read (where Return and Space do nothing), or go to a control that acts. Nothing
+// at all where the student cannot see or use it, or where it ends the program. The one test of what
+// may take the focus; everything below asks it.
+enum class Role { None, Text, Control };
+Role roleOf(const QWidget* w, const QWidget* window) {
+  if (!w || w == window || w->window() != window || !w->isVisible() || !w->isEnabled() || isEnding(w) ||
+      covered(w, window))
+    return Role::None;
+  if (auto* label = qobject_cast<const QLabel*>(w))
+    return isReadable(label) && tabStop(label) ? Role::Text : Role::None;
+  if (auto* box = qobject_cast<const Canvas*>(w)) {
+    if (!tabStop(box) || box->inherits("ombrelle::MessagePanel")) return Role::None;
+    return box->clickable() ? Role::Control : Role::Text;
+  }
+  // A box the student types into is reached by Tab alone.
+  if (qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))
+    return Role::None;
+  // Every option of a group can hold the focus, whatever Qt's own Tab flag on it says (Qt moves
+  // that flag to the option focused last).
+  return takesTab(w) || isOption(w) ? Role::Control : Role::None;
 }
 
 // Options of one group: one button group, or the auto-exclusive options of one parent.
@@ -126,22 +137,52 @@ void sortReading(std::vector<Place>& places) {
   }
 }
 
-// An option's group as the keyboard enters it: its chosen option, else its first on the screen.
-// Options a panel covers are passed by: the student cannot see them.
-QWidget* groupEntry(QRadioButton* option, QWidget* window) {
+// The options of a group that the student can see, in reading order.
+std::vector<QRadioButton*> visibleOptions(QRadioButton* option, QWidget* window) {
   QList<QAbstractButton*> members;
   if (QButtonGroup* group = option->group()) members = group->buttons();
   else if (QWidget* parent = option->parentWidget(); parent && option->autoExclusive())
     for (QRadioButton* r : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
       if (r->autoExclusive()) members.append(r);
   std::vector<Place> shown;
-  for (QAbstractButton* m : members) {
-    if (!showing(m, window) || covered(m, window)) continue;
-    if (m->isChecked()) return m;
-    shown.push_back({QRect(m->mapTo(window, QPoint(0, 0)), m->size()), {m}});
-  }
+  for (QAbstractButton* m : members)
+    if (roleOf(m, window) == Role::Control) shown.push_back({QRect(m->mapTo(window, QPoint(0, 0)), m->size()), {m}});
   sortReading(shown);
-  return shown.empty() ? option : shown.front().stops.front();
+  std::vector<QRadioButton*> options;
+  for (const Place& p : shown) options.push_back(static_cast<QRadioButton*>(p.stops.front()));
+  return options;
+}
+
+// An option's group as the keyboard enters it: its chosen option, else its first on the screen.
+QWidget* groupEntry(QRadioButton* option, QWidget* window) {
+  const std::vector<QRadioButton*> options = visibleOptions(option, window);
+  for (QRadioButton* o : options)
+    if (o->isChecked()) return o;
+  return options.empty() ? option : options.front();
+}
+
+// The controls stated to read right after an anchor (readAfter), by anchor.
+using StatedReadings = std::unordered_map<const QWidget*, std::vector<QPointer<QWidget>>>;
+const StatedReadings* statedReadings();
+
+// Moves the controls stated to read after an anchor that is a stop to right after it.
+void placeStatedReadings(std::vector<QWidget*>& order) {
+  const StatedReadings* readings = statedReadings();
+  if (!readings) return;
+  for (size_t i = 0; i < order.size(); ++i) {
+    auto stated = readings->find(order[i]);
+    if (stated == readings->end()) continue;
+    size_t next = i + 1;
+    for (const QPointer<QWidget>& control : stated->second) {
+      auto at = std::find(order.begin(), order.end(), control.data());
+      if (!control || control == order[i] || at == order.end()) continue;
+      const auto from = static_cast<size_t>(at - order.begin());
+      order.erase(at);
+      if (from < i) --i;
+      if (from < next) --next;
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(next++), control);
+    }
+  }
 }
 
 // The stops inside `container`, endings aside, in reading order: each group of options one stop at
@@ -178,30 +219,6 @@ void collect(QWidget* container, QWidget* window, QWidget* keep, std::vector<QWi
       if (std::find(out.begin(), out.end(), stop) == out.end()) out.push_back(stop);
 }
 
-// The controls stated to read right after an anchor (readAfter), by anchor.
-std::unordered_map<const QWidget*, std::vector<QPointer<QWidget>>>& statedReadings() {
-  static std::unordered_map<const QWidget*, std::vector<QPointer<QWidget>>> readings;
-  return readings;
-}
-
-// Moves the controls stated to read after an anchor that is a stop to right after it.
-void placeStatedReadings(std::vector<QWidget*>& order) {
-  for (size_t i = 0; i < order.size(); ++i) {
-    auto stated = statedReadings().find(order[i]);
-    if (stated == statedReadings().end()) continue;
-    size_t next = i + 1;
-    for (const QPointer<QWidget>& control : stated->second) {
-      auto at = std::find(order.begin(), order.end(), control.data());
-      if (!control || control == order[i] || at == order.end()) continue;
-      const auto from = static_cast<size_t>(at - order.begin());
-      order.erase(at);
-      if (from < i) --i;
-      if (from < next) --next;
-      order.insert(order.begin() + static_cast<std::ptrdiff_t>(next++), control);
-    }
-  }
-}
-
 // Every stop of the window in the screen's reading order, the column of endings last.
 std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
   std::vector<QWidget*> order;
@@ -209,36 +226,50 @@ std::vector<QWidget*> readingOrder(QWidget* window, QWidget* keep = nullptr) {
   placeStatedReadings(order);
   std::vector<Place> endings;
   for (QWidget* w : window->findChildren<QWidget*>())
-    if (isEnding(w) && (w == keep || (usable(w, window) && tabStop(w) && !covered(w, window))))
+    if (isEnding(w) && (w == keep || (w->window() == window && w->isVisible() && w->isEnabled() && tabStop(w) &&
+                                      !covered(w, window))))
       endings.push_back({QRect(w->mapTo(window, QPoint(0, 0)), w->size()), {w}});
   sortReading(endings);
   for (const Place& place : endings) order.push_back(place.stops.front());
   return order;
 }
 
-// A box whose text the student reads or types: the focus is handed on to it only when a step has
-// just shown results in it (see results()), never as the next step of the exercise.
-bool typedInto(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") ||
-         w->inherits("ombrelle::Canvas") || isReadable(w);
+// Where the focus may be handed on to for a control, as the next step: an option stands for its
+// group's entry, another control for itself. Never a control that discards or stops what a step
+// showed, nor a text.
+QWidget* controlFor(QWidget* w, QWidget* window) {
+  if (roleOf(w, window) != Role::Control || isDiscarding(w)) return nullptr;
+  if (auto* option = qobject_cast<QRadioButton*>(w)) return groupEntry(option, window);
+  return w;
 }
 
-// The text a step may show its results in: a picture box's lines or a readable label's text, a
-// verdict or a quiz's marked answer too (spoken as it appears, and the place a second Return
-// keeps). A message panel speaks for itself and is gone with the next step: the focus need not go
-// there.
-std::optional<QString> resultsText(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) ? std::optional(label->text()) : std::nullopt;
-  auto* box = qobject_cast<Canvas*>(w);
-  if (!box || box->inherits("ombrelle::MessagePanel")) return std::nullopt;
-  return box->readableText();
+// The controls the focus may be handed on to, in reading order from the control after `from` (the
+// window: its first), round to the one before it.
+std::vector<QWidget*> controlsInOrder(QWidget* window, QWidget* from = nullptr) {
+  if (from == window) from = nullptr;
+  std::vector<QWidget*> order = readingOrder(window, from);
+  if (from) {
+    auto at = std::find(order.begin(), order.end(), from);
+    if (at != order.end()) {
+      std::rotate(order.begin(), at, order.end());
+      order.erase(order.begin());
+    }
+  }
+  std::vector<QWidget*> controls;
+  for (QWidget* w : order)
+    if (QWidget* c = controlFor(w, window); c && std::find(controls.begin(), controls.end(), c) == controls.end())
+      controls.push_back(c);
+  return controls;
 }
 
-// The text of every place in these windows that a step may show results in.
-using Texts = std::vector<std::pair<QPointer<QWidget>, QString>>;
-void addTexts(QWidget* window, Texts& texts) {
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (std::optional<QString> text = resultsText(w)) texts.emplace_back(w, *std::move(text));
+// A control stands for itself; a frame for its first control: the entry of its first group of
+// options, else its first control.
+QWidget* resolve(QWidget* target, QWidget* window) {
+  if (!target || target->window() != window || !target->isVisible()) return nullptr;
+  if (target->focusPolicy() != Qt::NoFocus || isOption(target)) return controlFor(target, window);
+  for (QWidget* w : controlsInOrder(window))
+    if (target->isAncestorOf(w)) return w;
+  return nullptr;
 }
 
 // Whether a click on this control is a step: a command button or a picture that is clicked (a
@@ -249,74 +280,79 @@ bool stepControl(const QWidget* w) {
   return qobject_cast<const QPushButton*>(w) != nullptr;
 }
 
-// Where the focus may be handed on to for a control: an option stands for its group's entry,
-// another control for itself when Tab reaches it and it is clicked rather than typed into. Never a
-// control that would discard or stop what a step showed.
-QWidget* stopFor(QWidget* w, QWidget* window) {
-  if (!showing(w, window) || isDiscarding(w)) return nullptr;
-  if (auto* option = qobject_cast<QRadioButton*>(w)) return groupEntry(option, window);
-  return takesTab(w) && !typedInto(w) ? w : nullptr;
-}
-
-// The controls the focus may be handed on to, in reading order from the control after `from` (the
-// window: its first), round to the one before it.
-std::vector<QWidget*> tabOrder(QWidget* window, QWidget* from = nullptr) {
-  if (from == window) from = nullptr;
-  std::vector<QWidget*> order = readingOrder(window, from);
-  if (from) {
-    auto at = std::find(order.begin(), order.end(), from);
-    if (at != order.end()) {
-      std::rotate(order.begin(), at, order.end());
-      order.erase(order.begin());
-    }
-  }
-  std::vector<QWidget*> stops;
-  for (QWidget* w : order)
-    if (QWidget* stop = stopFor(w, window); stop && std::find(stops.begin(), stops.end(), stop) == stops.end())
-      stops.push_back(stop);
-  return stops;
-}
-
-// A control stands for itself; a frame for its first stop: the entry of its first group of
-// options, else its first control.
-QWidget* resolve(QWidget* target, QWidget* window) {
-  if (!target || target->window() != window || !target->isVisible()) return nullptr;
-  if (target->focusPolicy() != Qt::NoFocus || isOption(target)) return stopFor(target, window);
-  for (QWidget* w : tabOrder(window))
-    if (target->isAncestorOf(w)) return w;
-  return nullptr;
-}
-
-// A place the focus may rest on after a step, where Return and Space do nothing: a readable label
-// that says something, or a picture box that Tab reaches and no click acts on. Never a control.
-bool readOnlyStop(QWidget* w, QWidget* window) {
-  if (!showing(w, window) || !tabStop(w) || covered(w, window)) return false;
-  if (auto* label = qobject_cast<QLabel*>(w)) return isReadable(label) && !silentLabel(label);
-  if (auto* box = qobject_cast<Canvas*>(w)) return !box->clickable() && !box->inherits("ombrelle::MessagePanel");
-  return false;
-}
-
-// What each control of a window shows, as far as a step can change it: its caption or text, an
-// option's choice, a picture's drawing; with its window. Only controls that show are kept, and
-// they are compared by address alone (one may be gone by the time they are).
-struct ShownState {
-  const QWidget* window;
-  QString state;
+// What one control shows, as far as a step can change it.
+struct Shown {
+  const QWidget* window = nullptr;
+  bool visible = false;
+  QString text;                  // a caption, a label's or a box's text; a chosen option is marked
+  std::uint64_t drawings = 0;    // how often a picture box was drawn on
+  bool blank = false;            // a picture box with nothing drawn since it was cleared
+  bool resultText = false;       // its text is a result: a readable label, a box of text
+  bool resultPicture = false;    // a picture box that shows a result
 };
-using Shown = std::unordered_map<const QWidget*, ShownState>;
-QString stateOf(const QWidget* w) {
-  if (auto* button = qobject_cast<const QAbstractButton*>(w))
-    return button->text() + (button->isChecked() ? QStringLiteral("\n(chosen)") : QString());
-  if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-  if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
-  if (auto* box = qobject_cast<const Canvas*>(w)) return box->readableText() + '\n' + QString::number(box->drawings());
-  return {};
+
+Shown shownBy(const QWidget* w, const QWidget* window) {
+  Shown s;
+  s.window = window;
+  s.visible = w->isVisible();
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    s.text = button->text() + (button->isChecked() ? QStringLiteral("\n(chosen)") : QString());
+  } else if (auto* label = qobject_cast<const QLabel*>(w)) {
+    s.text = label->text();
+    s.resultText = isReadable(label);
+  } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+    s.text = edit->text();
+  } else if (auto* box = qobject_cast<const Canvas*>(w)) {
+    // A message panel speaks for itself and is gone with the next step: it is no result.
+    const bool message = box->inherits("ombrelle::MessagePanel");
+    s.text = box->readableText();
+    s.drawings = box->drawings();
+    s.blank = box->blank();
+    s.resultText = !message;
+    s.resultPicture = !message && box->showsAResult();
+  }
+  return s;
 }
-void addShown(QWidget* window, Shown& shown) {
-  if (!window->isVisible()) return;
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (w->isVisible()) shown.emplace(w, ShownState{window, stateOf(w)});
-}
+
+// What the controls of some windows showed at one moment, hidden ones too (a heading that shows
+// again saying what it said is no result), by address alone (one may be gone by the time they are
+// compared).
+struct Snapshot {
+  bool taken = false;
+  std::unordered_map<const QWidget*, Shown> controls;
+
+  void add(QWidget* window) {
+    taken = true;
+    if (!window->isVisible()) return;
+    for (QWidget* w : window->findChildren<QWidget*>()) controls.emplace(w, shownBy(w, window));
+  }
+  const Shown* find(const QWidget* w) const {
+    auto it = controls.find(w);
+    return it == controls.end() ? nullptr : &it->second;
+  }
+  bool showed(const QWidget* w) const {
+    const Shown* was = find(w);
+    return was && was->visible;
+  }
+
+  // Whether the window shows just what it showed then, every text, choice and picture as it was.
+  bool unchangedIn(QWidget* window) const {
+    if (!taken) return false;
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+      const Shown* was = find(w);
+      const bool visible = w->isVisible();
+      if (!visible && !(was && was->visible)) continue;
+      if (!was || was->visible != visible) return false;
+      const Shown now = shownBy(w, window);
+      if (was->text != now.text || was->drawings != now.drawings) return false;
+    }
+    // A control that showed then and is gone now (compared by address: it may be deleted).
+    for (const auto& [w, shown] : controls)
+      if (shown.window == window && shown.visible && !children.contains(const_cast<QWidget*>(w))) return false;
+    return true;
+  }
+};
 
 class KeyboardFocus : public QObject {
  public:
@@ -328,23 +364,56 @@ class KeyboardFocus : public QObject {
     }
     return instance;
   }
+  static KeyboardFocus* existing() { return instance(); }
 
   void manage(QWidget* window) { entry(window).managed = true; }
   void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
   void focusAfterStep(QWidget* text) { declared_ = text; }
-
-  // What the step that left the form itself holding the focus offered, once: where Tab goes first.
-  QWidget* takeOffered(QWidget* window) {
-    Window* s = managed(window);
-    return s ? std::exchange(s->offered, nullptr).data() : nullptr;
+  void promptAsked() {
+    if (step_) step_->asked = true;
   }
+  void setRunning(bool running) {
+    running_ = running;
+    if (!running) step_.reset();
+  }
+
+  void readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls) {
+    auto& stated = readings_[anchor];
+    if (stated.empty()) connect(anchor, &QObject::destroyed, this, [this, anchor] { readings_.erase(anchor); });
+    for (QWidget* control : controls) stated.emplace_back(control);
+  }
+  const StatedReadings& readings() const { return readings_; }
 
   QWidget* firstFocusOf(QWidget* window) {
     auto it = windows_.find(window);
     if (it != windows_.end())
       if (QWidget* first = resolve(it->second.firstFocus, window)) return first;
-    const std::vector<QWidget*> order = tabOrder(window);
+    const std::vector<QWidget*> order = controlsInOrder(window);
     return order.empty() ? nullptr : order.front();
+  }
+
+  // Where the next Tab goes from where a step left the focus, when the student is still there: on
+  // through the texts that follow it, then to what the step offered. nullptr: Tab as ever.
+  QWidget* nextAfterStep(QWidget* window, QWidget* focused, const std::vector<QWidget*>& stops) {
+    Window* s = managed(window);
+    if (!s || !s->offered || (focused ? focused : window) != s->restingAt) return nullptr;
+    QWidget* offered = std::exchange(s->offered, nullptr);
+    if (std::find(stops.begin(), stops.end(), offered) == stops.end()) return nullptr;
+    auto among = [](const std::vector<QPointer<QWidget>>& list, QWidget* w) {
+      return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    if (auto at = std::find(stops.begin(), stops.end(), focused); focused && at != stops.end()) {
+      QWidget* next = at + 1 != stops.end() ? *(at + 1) : stops.front();
+      if (among(s->readOn, next)) {
+        s->offered = offered;
+        s->restingAt = next;
+        return next;
+      }
+      // A control the step offered, or one stated to be read right after where the focus is.
+      auto stated = readings_.find(focused);
+      if (among(s->offers, next) || (stated != readings_.end() && among(stated->second, next))) return next;
+    }
+    return offered;
   }
 
   double keysHeldForMs(QWidget* window) const {
@@ -359,24 +428,18 @@ class KeyboardFocus : public QObject {
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        if (presses && keysHeldForMs(w->window()) > 0) return true;  // the second press of a double press
-        if (event->type() == QEvent::KeyPress) {
-          studentActs(w->window());
-          if (presses) stepStarts(w);
-        } else if (key == Qt::Key_Space) {
-          stepStarts(w);  // Space clicks a button as it is let go
-        }
-        break;
-      }
+      case QEvent::KeyRelease: return keyEvent(w, static_cast<QKeyEvent*>(event));
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
+        endStepBeforeInput();
+        studentInputAt(loopLevel());
         studentActs(w->window());
         stepStarts(w);  // a picture is clicked as the button goes down
         break;
-      case QEvent::MouseButtonRelease: stepStarts(w); break;  // a command button as it comes up
+      case QEvent::MouseButtonRelease:  // a command button is clicked as it comes up
+        studentInputAt(loopLevel());
+        stepStarts(w);
+        break;
       case QEvent::Paint:
         if (w->hasFocus() && isReadable(w)) return paintFocusedLabel(w, event);
         break;
@@ -393,152 +456,146 @@ class KeyboardFocus : public QObject {
   }
 
  private:
+  static KeyboardFocus*& instance() {
+    static KeyboardFocus* focus = nullptr;
+    return focus;
+  }
+
   // What is known of one top-level window.
   struct Window {
     bool managed = false;
     QPointer<QWidget> firstFocus;
-    // The focused control went away outside a step; the focus is placed once the event loop is
-    // back at `loopLevel`.
-    bool pending = false;
-    QPointer<QWidget> lostFrom;  // the control that held the focus then
-    int loopLevel = 0;
-    bool settleScheduled = false;
-    // The form has just been shown, not by a step, with the focus on its first focus: once the
-    // event loop is back, the focus goes on to results printed into it, if any.
-    bool checkResults = false;
-    QPointer<QWidget> placedAtShow;
-    // The form itself holds the focus: where the student's first Tab goes.
-    QPointer<QWidget> offered;
-    // When the window was shown, and the window and control that had the focus then, and what
-    // the opener's results said then.
+    // When the window was shown, the window and control that had the focus then, and what that
+    // window showed then (a second window's results are what it changes there).
     std::uint64_t shownAt = 0;
     QPointer<QWidget> opener;
     QPointer<QWidget> openerControl;
-    Texts openerTexts;
-    // A prompt or notice that a step opened takes no Return or Space until then (program time).
+    Snapshot openerBefore;
+    // A prompt or notice that the student's key or click opened takes no Return or Space until
+    // then (program time).
     double keysHeldUntilMs = 0;
+    // Where a step left the focus (the form itself, or a text); the texts it changed, which Tab
+    // reads on through from there; what it offered (the controls that appeared) and the control
+    // the first Tab past those texts goes to.
+    QPointer<QWidget> restingAt;
+    std::vector<QPointer<QWidget>> readOn;
+    std::vector<QPointer<QWidget>> offers;
+    QPointer<QWidget> offered;
+    // The last step's control here: the question a chooser that closes with its frame answered.
+    QPointer<QWidget> lastStep;
+    // Outside a step, the focus is to be placed once the event loop is back at `settleLevel`: the
+    // control that held it went (`lost`: that control), or the form was just shown (`shown`: the
+    // control its first focus put the focus on).
+    enum class Settle { None, Lost, Shown } settle = Settle::None;
+    QPointer<QWidget> settleFrom;
+    int settleLevel = 0;
+    bool settleScheduled = false;
   };
 
-  // A button or a clickable picture pressed: the step runs until its handler has returned and the
-  // event loop is back where the key or click came in (a prompt it asked through is over).
+  // A button or a clickable picture pressed. It ends once its handler has returned and the event
+  // loop is back where the key or click came in: any prompt it asked through has closed.
   struct Step {
     QPointer<QWidget> window;
     QPointer<QWidget> from;
-    QPointer<QWidget> opener;  // of its window, where that is a second window
-    Texts openerTexts;         // what the opener's results said when the second window showed
+    QPointer<QWidget> opener;         // of its window, where that is a second window
+    QPointer<QWidget> openerControl;  // the control that opened it
+    Snapshot openerBefore;            // what the opener showed when the second window showed
     int loopLevel = 0;
     std::uint64_t shownBefore = 0;  // windows shown later were shown by the step
+    bool asked = false;             // it asked through a prompt, notice or chooser
   };
 
-  using QObject::QObject;
+  explicit KeyboardFocus(QObject* parent) : QObject(parent) { instance() = this; }
+  ~KeyboardFocus() override { instance() = nullptr; }
 
   Window& entry(QWidget* window) {
     auto it = windows_.find(window);
     if (it != windows_.end()) return it->second;
-    connect(window, &QObject::destroyed, this, [this, window] { windows_.erase(window); });
+    const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
+    connect(window, &QObject::destroyed, this, [this, window, dialog] {
+      windows_.erase(window);
+      if (dialog) dialogClosed();  // a prompt's window goes as its handler goes on
+    });
     return windows_[window];
   }
   Window* managed(QWidget* window) {
     auto it = windows_.find(window);
     return it != windows_.end() && it->second.managed ? &it->second : nullptr;
   }
-  static bool ended() { return Program::get().ended(); }
   static int loopLevel() { return QThread::currentThread()->loopLevel(); }
-
   static void place(QWidget* w) { w->setFocus(Qt::OtherFocusReason); }
+
+  bool keyEvent(QWidget* w, QKeyEvent* key) {
+    const bool presses = pressKey(key->key());
+    if (presses && keysHeldForMs(w->window()) > 0) return true;  // the second press of a double press
+    if (key->type() == QEvent::KeyRelease) {
+      studentInputAt(loopLevel());
+      if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) stepStarts(w);  // Space clicks as it is let go
+      return false;
+    }
+    // A handler still waits on its prompt, which has closed: its button has the focus back for a
+    // moment, and no key may press it again.
+    if (presses && step_ && loopLevel() > step_->loopLevel && !QApplication::activeModalWidget() &&
+        w->window() == step_->window)
+      return true;
+    if (endStepBeforeInput()) {
+      // The key goes where the step's end has put the focus.
+      QWidget* now = QApplication::focusWidget();
+      if (!now) now = QApplication::activeWindow();
+      if (now && now != w && !w->isAncestorOf(now)) {
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(now, &again);
+        return true;
+      }
+    }
+    studentInputAt(loopLevel());
+    studentActs(w->window());
+    if (presses) stepStarts(w);
+    return false;
+  }
+
+  // A step whose handler has returned but whose end has not come yet ends now, before the next key
+  // or click acts: true when one did.
+  bool endStepBeforeInput() {
+    if (!step_ || loopLevel() > step_->loopLevel) return false;
+    stepEnds();
+    return true;
+  }
 
   // A key or a click starts what its handler will show: what every form shows then is what a
   // step's results differ from.
   void studentActs(QWidget* window) {
-    if (Window* s = managed(window)) {
-      if (window->focusWidget() != window) {
-        s->pending = false;
-        s->offered = nullptr;
-      }
-      shownTexts_.clear();
-      shown_.clear();
-      for (const auto& [w, state] : windows_) {
-        if (!state.managed) continue;
-        addTexts(w, shownTexts_);
-        addShown(w, shown_);
-      }
-      textsTaken_ = true;
-    }
-  }
-
-  // The first box or readable label in the window's reading order whose text differs from what
-  // it said before the step (`before`: when the student last acted), and that says something.
-  // None before the student's first key or click: what a form shows at the start is no step's
-  // results.
-  QWidget* results(QWidget* window, const Texts* before = nullptr) const {
-    if (!textsTaken_) return nullptr;
-    const Texts& then = before ? *before : shownTexts_;
-    for (QWidget* w : readingOrder(window)) {
-      const std::optional<QString> text = resultsText(w);
-      if (!text || text->trimmed().isEmpty() || !showing(w, window)) continue;
-      auto was = std::find_if(then.begin(), then.end(), [w](const auto& t) { return t.first == w; });
-      if (was == then.end() || was->second != *text) return w;
-    }
-    return nullptr;
-  }
-
-  // Whether the control was hidden when the student last acted and shows now.
-  bool appearedSinceActing(const QWidget* w) const { return textsTaken_ && !shown_.count(w); }
-
-  // Whether the window shows just what it showed when the student last acted, every text, choice
-  // and picture as it was.
-  bool unchanged(QWidget* window) const {
-    if (!textsTaken_) return false;
-    Shown now;
-    addShown(window, now);
-    for (const auto& [w, shown] : now) {
-      auto was = shown_.find(w);
-      if (was == shown_.end() || was->second.state != shown.state) return false;
-    }
-    for (const auto& [w, shown] : shown_)
-      if (shown.window == window && !now.count(w)) return false;
-    return true;
+    if (!managed(window)) return;
+    before_ = Snapshot{};
+    for (const auto& [w, state] : windows_)
+      if (state.managed) before_.add(w);
   }
 
   void stepStarts(QWidget* w) {
-    if (!stepControl(w) || !managed(w->window())) return;
+    if (!running_ || !stepControl(w) || !managed(w->window())) return;
     // The press and the release of one key or click are one step.
-    if (!step_ || step_->from != w)
-      step_ = Step{w->window(), w, entry(w->window()).opener, entry(w->window()).openerTexts, loopLevel(),
-                   shownCount_};
-    else
+    if (step_ && step_->from == w) {
       step_->loopLevel = std::min(step_->loopLevel, loopLevel());
-    scheduleStepDone();
+    } else {
+      Window& s = entry(w->window());
+      step_ = Step{w->window(), w, s.opener, s.openerControl, s.openerBefore, loopLevel(), shownCount_, false};
+    }
+    scheduleStepEnd();
   }
 
-  void scheduleStepDone(int delayMs = 0) {
-    if (stepScheduled_ && delayMs == 0) return;
-    stepScheduled_ = true;
-    QTimer::singleShot(delayMs, this, [this] { stepDone(); });
-  }
-
-  // Runs the look at the window once the event loop is back, once however often it is asked for
-  // meanwhile; a delay (a handler still waits on a prompt) asks again later.
-  void scheduleSettle(QWidget* window, int delayMs = 0) {
-    Window& s = entry(window);
-    if (s.settleScheduled && delayMs == 0) return;
-    s.settleScheduled = true;
-    QTimer::singleShot(delayMs, this, [this, p = QPointer<QWidget>(window)] {
-      if (p) settle(p);
+  // The step's end is looked at once the event loop is back: at once, or when a prompt it asked
+  // through has closed.
+  void scheduleStepEnd() {
+    QTimer::singleShot(0, this, [this] {
+      if (step_ && loopLevel() <= step_->loopLevel) stepEnds();
     });
   }
 
   // The step is over: the window it leaves the student in (the last form it showed, else its
   // own, else the one now active) gets the focus by the rule of afterStep.
-  void stepDone() {
-    stepScheduled_ = false;
-    if (!step_) return;
-    if (loopLevel() > step_->loopLevel) {  // the handler waits on a prompt
-      scheduleStepDone(50);
-      return;
-    }
+  void stepEnds() {
     const Step step = *std::exchange(step_, std::nullopt);
-    if (ended()) return;
+    if (!running_) return;
     QWidget* window = nullptr;
     std::uint64_t latest = step.shownBefore;
     for (const auto& [w, s] : windows_)
@@ -549,60 +606,107 @@ class KeyboardFocus : public QObject {
     // A dialog of its own that the step left open has the keyboard until it closes.
     if (window && !managed(window)) return;
     if (!window && step.window && step.window->isVisible()) window = step.window;
-    // A second window the step closed leaves the student in the one that opened it.
-    const Texts* changedSince = nullptr;
+    // A second window the step closed leaves the student in the one that opened it, where the
+    // student acted on the control that opened it.
     if (!window && step.opener && step.opener->isVisible()) {
       window = step.opener;
-      changedSince = &step.openerTexts;
+      if (!window->isActiveWindow()) window->activateWindow();
+      afterStep(window, step.openerControl, false, &step.openerBefore);
+      return;
     }
     if (!window) window = QApplication::activeWindow();
     if (!window || !managed(window)) return;
     if (!window->isActiveWindow()) window->activateWindow();
-    afterStep(window, step.window == window ? step.from.data() : nullptr, changedSince);
+    QWidget* acted = step.window == window ? step.from.data() : nullptr;
+    afterStep(window, acted, acted && !step.asked);
+    if (acted) entry(window).lastStep = acted;
   }
 
-  // Where the focus goes after a step, in this order:
-  // 1. after a save, the form holds it (a save shows nothing new);
-  // 2. the first text, in reading order, that the step changed (or the one it declared);
-  // 3. the first read-only text or picture that appeared;
-  // 4. where the step changed nothing at all, it stays where the student had put it;
-  // 5. else the form holds it, and Tab goes on from what appeared (else from `from`).
-  // `changedSince`: where the step closed a second window, what its opener said as it opened.
-  void afterStep(QWidget* window, QWidget* from, const Texts* changedSince = nullptr) {
+  // The first control, in reading order, that the step changed by the test given, and that says
+  // or shows something. None before the student's first key or click: what a form shows at the
+  // start is no step's results.
+  template <typename Changed>
+  QWidget* firstChanged(QWidget* window, const Snapshot& then, Changed changed) const {
+    if (!then.taken) return nullptr;
+    for (QWidget* w : readingOrder(window)) {
+      if (roleOf(w, window) != Role::Text) continue;
+      const Shown now = shownBy(w, window);
+      if (changed(now, then.find(w))) return w;
+    }
+    return nullptr;
+  }
+  // The first text that says something and that differs from what it said then.
+  static bool textChanged(const Shown& now, const Shown* was) {
+    return now.resultText && !now.text.trimmed().isEmpty() && (!was || was->text != now.text);
+  }
+  QWidget* changedText(QWidget* window, const Snapshot& then) const { return firstChanged(window, then, textChanged); }
+  static bool changedText(QWidget* w, QWidget* window, const Snapshot& then) {
+    return then.taken && textChanged(shownBy(w, window), then.find(w));
+  }
+  // The first picture showing a result that was drawn on since then.
+  QWidget* redrawnPicture(QWidget* window, const Snapshot& then) const {
+    return firstChanged(window, then, [](const Shown& now, const Shown* was) {
+      return now.resultPicture && !now.blank && was && was->drawings != now.drawings;
+    });
+  }
+  // Whether the control was hidden when the student last acted and shows now.
+  bool appeared(const QWidget* w) const { return before_.taken && !before_.showed(w); }
+
+  // Where the focus goes after a step, in the order the header gives. `acted`: the control the
+  // student acted on in this window (the step's button, or the control that opened a second window
+  // the step closed); `mayStay`: the focus may stay there where the step changed nothing (it was
+  // the step's own button, and it asked nothing); `then`: what the window showed before (where a
+  // second window closed, when it opened).
+  void afterStep(QWidget* window, QWidget* acted, bool mayStay, const Snapshot* then = nullptr) {
     Window* s = managed(window);
     if (!s) return;
-    s->pending = false;
-    s->offered = nullptr;
+    const Snapshot& before = then ? *then : before_;
     QWidget* declared = std::exchange(declared_, nullptr).data();
-    if (from && isSaving(from)) {
-      place(window);
+    s->settle = Window::Settle::None;
+    s->offered = nullptr;
+    s->readOn.clear();
+    s->offers.clear();
+    const bool saved = acted && isSaving(acted);
+    QWidget* target = saved ? window : nullptr;
+    if (!saved) {
+      if (declared && roleOf(declared, window) == Role::Text) target = declared;
+      if (!target) target = changedText(window, before);
+      if (!target) target = redrawnPicture(window, before);
+      for (QWidget* w : readingOrder(window))
+        if (!target && appeared(w) && roleOf(w, window) == Role::Text) target = w;
+    }
+    if (!target && mayStay && before.unchangedIn(window)) {
+      QWidget* now = window->focusWidget();
+      if ((!now || now == window) && roleOf(acted, window) != Role::None) place(acted);
       return;
     }
-    QWidget* target = declared && readOnlyStop(declared, window) ? declared : results(window, changedSince);
-    const std::vector<QWidget*> order = readingOrder(window);
-    for (auto it = order.begin(); !target && it != order.end(); ++it)
-      if (appearedSinceActing(*it) && readOnlyStop(*it, window)) target = *it;
-    if (target) {
-      place(target);
-      return;
+    if (!target) target = window;
+    place(target);
+    s->restingAt = target;
+    if (saved) return;
+    // The texts the step changed, and the controls it offered: what appeared, the endings only
+    // where nothing else did (they may be all it offered).
+    for (QWidget* w : readingOrder(window)) {
+      if (roleOf(w, window) == Role::Text && (w == declared || appeared(w) || changedText(w, window, before)))
+        s->readOn.emplace_back(w);
+      if (roleOf(w, window) == Role::Control && appeared(w)) s->offers.emplace_back(w);
     }
-    QWidget* now = window->focusWidget();
-    if (from && unchanged(window)) {
-      if ((!now || now == window) && eligible(from, window)) place(from);
-      return;
-    }
-    place(window);
-    // What appeared, the endings last (they may be all the step offered).
-    for (QWidget* w : tabOrder(window))
-      if (!s->offered && appearedSinceActing(w)) s->offered = w;
-    for (QWidget* w : readingOrder(window))
-      if (!s->offered && isEnding(w) && appearedSinceActing(w)) s->offered = w;
-    if (!s->offered && from && from->window() == window) {
-      const std::vector<QWidget*> next = tabOrder(window, from);
+    for (const QPointer<QWidget>& w : s->offers)
+      if (!s->offered && !isDiscarding(w)) s->offered = controlFor(w, window);
+    if (!s->offered)
+      for (QWidget* w : readingOrder(window))
+        if (!s->offered && isEnding(w) && appeared(w)) s->offers.emplace_back(s->offered = w);
+    if (s->offered) return;
+    // Else the control after the one the student acted on: the next question. A chooser's OK that
+    // went with its frame answered the question whose step opened it.
+    QWidget* question = acted && acted->window() == window ? acted : nullptr;
+    if (question && !question->isVisible() && question->parentWidget() != window &&
+        !question->parentWidget()->isVisible() && s->lastStep && s->lastStep->isVisible())
+      question = s->lastStep;
+    if (question) {
+      const std::vector<QWidget*> next = controlsInOrder(window, question);
       if (!next.empty()) s->offered = next.front();
     }
-    // Back from a second window: Tab goes first to what the student acted on here.
-    if (!s->offered && !from && eligible(now, window)) s->offered = now;
   }
 
   // A readable label has no focus of its own to show: a dotted frame, as a box that has the focus.
@@ -627,7 +731,10 @@ class KeyboardFocus : public QObject {
     // Qt may focus a control that its handler has just hidden; that is no place the student holds.
     if (!w->isVisible()) return;
     QWidget* window = w->window();
-    if (Window* s = managed(window); s && w != window) s->pending = false;
+    Window* s = managed(window);
+    if (!s || w == window) return;
+    if (s->settle == Window::Settle::Lost) s->settle = Window::Settle::None;
+    if (w != s->restingAt) s->offered = nullptr;
   }
 
   void controlShown(QWidget* w) {
@@ -639,9 +746,10 @@ class KeyboardFocus : public QObject {
     // The form holds the focus: what appears later (a run that ends offers its next steps) is
     // where Tab goes first, and takes nothing from the student.
     if (!step_ && window->focusWidget() == window && !(s->offered && s->offered->isVisible()))
-      for (QWidget* stop : tabOrder(window))
-        if (stop == w || w->isAncestorOf(stop)) {
-          s->offered = stop;
+      for (QWidget* c : controlsInOrder(window))
+        if (c == w || w->isAncestorOf(c)) {
+          s->offered = c;
+          s->restingAt = window;
           break;
         }
   }
@@ -658,47 +766,50 @@ class KeyboardFocus : public QObject {
     // it is placed once the event loop is back.
     place(window);
     if (step_) return;
-    if (!s->pending) {
-      s->pending = true;
-      s->lostFrom = focused;
-      s->loopLevel = loopLevel();
+    if (s->settle != Window::Settle::Lost) {
+      s->settle = Window::Settle::Lost;
+      s->settleFrom = focused;
+      s->settleLevel = loopLevel();
     }
     scheduleSettle(window);
   }
 
+  // Looks at the window once the event loop is back, once however often it is asked for meanwhile.
+  void scheduleSettle(QWidget* window) {
+    Window& s = entry(window);
+    if (s.settleScheduled) return;
+    s.settleScheduled = true;
+    QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(window)] {
+      if (Window* s = p ? managed(p) : nullptr) {
+        s->settleScheduled = false;
+        settle(p);
+      }
+    });
+  }
+
   // After what hid the focused control outside a step (a run, a timer), or after a form was shown
-  // not by a step: the focus goes as after a step, the student's last key being where it started.
+  // not by a step, once the event loop is back where that happened (a prompt asked meanwhile has
+  // closed; its closing looks again): the focus goes as after a step.
   void settle(QWidget* window) {
     Window* s = managed(window);
-    if (!s) return;
-    s->settleScheduled = false;
-    if ((!s->pending && !s->checkResults) || ended() || !window->isVisible() || step_) return;
-    if (loopLevel() > s->loopLevel) {
-      scheduleSettle(window, 50);
-      return;
-    }
-    if (s->checkResults) {
-      s->checkResults = false;
+    if (!s || s->settle == Window::Settle::None || !running_ || !window->isVisible() || step_) return;
+    if (loopLevel() > s->settleLevel) return;
+    const Window::Settle why = std::exchange(s->settle, Window::Settle::None);
+    QWidget* now = window->focusWidget();
+    if (why == Window::Settle::Shown) {
       // A form just shown keeps its first focus, unless what showed it printed results into it.
-      QWidget* now = window->focusWidget();
-      if (!s->pending) {
-        if (now && now == s->placedAtShow)
-          if (QWidget* shown = results(window); shown && shown != now) place(shown);
-        return;
-      }
-    }
-    if (window->focusWidget() != window) {  // the student has moved on meanwhile
-      s->pending = false;
+      if (now && now == s->settleFrom)
+        if (QWidget* shown = changedText(window, before_); shown && shown != now) place(shown);
       return;
     }
+    if (now != window) return;  // the student has moved on meanwhile
     // The control the student acted on shows again (an option whose prompt was cancelled): the
     // student goes on from there, not from the start of its group.
-    if (eligible(s->lostFrom, window)) {
-      s->pending = false;
-      place(s->lostFrom);
+    if (roleOf(s->settleFrom, window) == Role::Control) {
+      place(s->settleFrom);
       return;
     }
-    afterStep(window, nullptr);
+    afterStep(window, nullptr, false);
   }
 
   void windowShown(QWidget* window) {
@@ -709,49 +820,77 @@ class KeyboardFocus : public QObject {
     QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
     s.opener = opener != window ? opener : nullptr;
     s.openerControl = s.opener ? s.opener->focusWidget() : nullptr;
-    s.openerTexts.clear();
-    // A prompt or notice that a step opens holds back Return and Space for a moment, so that the
-    // second press of a double press is not its answer. (A form's choosers are frames, which the
-    // focus never lands on after a step.)
-    s.keysHeldUntilMs = step_ && qobject_cast<QDialog*>(window) ? sharedProgramClock()->nowMs() + 500 : 0;
+    s.openerBefore = Snapshot{};
+    // A prompt or notice that the student's key or click opened (a step's, an option's Click)
+    // holds back Return and Space for a moment, so that the second press of a double press is not
+    // its answer. A form's choosers are frames, which the focus never lands on after a step.
+    const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
+    s.keysHeldUntilMs = dialog && studentInput() ? sharedProgramClock()->nowMs() + kKeysHeldMs : 0;
+    if (dialog && step_) step_->asked = true;
     if (!s.managed) return;
     // What a second window changes on its opener is its results, heard when the student is back.
-    if (s.opener) addTexts(s.opener, s.openerTexts);
-    s.pending = false;
+    if (s.opener) s.openerBefore.add(s.opener);
+    s.settle = Window::Settle::None;
     s.offered = nullptr;
     if (step_) {
       // The step places the focus here once it is over; meanwhile the form holds it.
-      if (!eligible(window->focusWidget(), window)) place(window);
+      if (roleOf(window->focusWidget(), window) == Role::None) place(window);
       return;
     }
     // A form shown other than by a step starts where its exercise begins, unless its Load handler
     // chose; with nothing but endings to offer, the form itself holds the focus.
-    if (!eligible(window->focusWidget(), window)) {
+    if (roleOf(window->focusWidget(), window) == Role::None) {
       QWidget* first = firstFocusOf(window);
       place(first ? first : window);
-      s.placedAtShow = window->focusWidget();
-      s.checkResults = true;
-      s.loopLevel = loopLevel();
+      s.settle = Window::Settle::Shown;
+      s.settleFrom = window->focusWidget();
+      s.settleLevel = loopLevel();
       scheduleSettle(window);
     }
   }
 
+  // Whether a key or click of the student's is being handled: a step, or any key or click whose
+  // handler has not yet returned to the event loop it came from (it may wait on a prompt).
+  bool studentInput() const { return step_ || inputLevel_ >= 0; }
+
+  // A key or click came in with the event loop at `level`: it is being handled until the loop is
+  // back there (a prompt it opened has closed, and its handler has returned).
+  void studentInputAt(int level) {
+    if (inputLevel_ < 0 || level < inputLevel_) inputLevel_ = level;
+    scheduleInputDone();
+  }
+  void scheduleInputDone() {
+    QTimer::singleShot(0, this, [this] {
+      if (loopLevel() <= inputLevel_) inputLevel_ = -1;
+    });
+  }
+
+  // A prompt or notice has closed: the step that asked it, or a window that waited for it, may be
+  // over once the event loop is back.
+  void dialogClosed() {
+    if (step_) scheduleStepEnd();
+    if (inputLevel_ >= 0) scheduleInputDone();
+    for (auto& [w, s] : windows_)
+      if (s.managed && s.settle != Window::Settle::None) scheduleSettle(w);
+  }
+
   void windowHidden(QWidget* window) {
     auto it = windows_.find(window);
-    if (it == windows_.end() || ended()) return;
+    if (it == windows_.end() || !running_) return;
+    if (qobject_cast<QDialog*>(window)) dialogClosed();
     const Window& s = it->second;
     // A step that closed it places the focus in the window it leaves the student in.
     if (!s.opener || step_) return;
     // Once the hiding is over: the window that opened it is active again, its focus where it was,
     // or on what the second window changed there.
     QTimer::singleShot(0, this, [this, opener = s.opener, control = s.openerControl, shownAt = s.shownAt,
-                                 texts = s.managed ? std::optional<Texts>(s.openerTexts) : std::nullopt] {
-      returnTo(opener, control, shownAt, texts ? &*texts : nullptr);
+                                 before = s.managed ? std::optional<Snapshot>(s.openerBefore) : std::nullopt] {
+      returnTo(opener, control, shownAt, before ? &*before : nullptr);
     });
   }
 
-  void returnTo(QWidget* opener, QWidget* control, std::uint64_t shownAt, const Texts* openerTexts) {
-    if (!opener || ended() || !opener->isVisible() || step_) return;
+  void returnTo(QWidget* opener, QWidget* control, std::uint64_t shownAt, const Snapshot* before) {
+    if (!opener || !running_ || !opener->isVisible() || step_) return;
     // A window shown after the one that closed has taken over (the next form of the program).
     for (const auto& [w, s] : windows_)
       if (w != opener && s.shownAt > shownAt && w->isVisible()) return;
@@ -759,30 +898,35 @@ class KeyboardFocus : public QObject {
     opener->activateWindow();
     Window* s = managed(opener);
     if (!s) return;
-    if (s->pending) {
+    if (s->settle != Window::Settle::None) {
       scheduleSettle(opener);
       return;
     }
-    if (QWidget* shown = openerTexts ? results(opener, openerTexts) : nullptr) {
+    if (QWidget* shown = before ? changedText(opener, *before) : nullptr) {
       place(shown);
       return;
     }
-    if (eligible(opener->focusWidget(), opener)) return;
-    if (control && eligible(control, opener)) place(control);
+    if (roleOf(opener->focusWidget(), opener) != Role::None) return;
+    if (control && roleOf(control, opener) != Role::None) place(control);
     else if (QWidget* first = firstFocusOf(opener)) place(first);
   }
 
+ private:
   std::unordered_map<QWidget*, Window> windows_;
+  StatedReadings readings_;
   std::uint64_t shownCount_ = 0;
   std::optional<Step> step_;
-  bool stepScheduled_ = false;
   QPointer<QWidget> declared_;
-  // The text of every place a step may show results in, and what every control showed, as they
-  // were when the student last acted.
-  Texts shownTexts_;
-  Shown shown_;
-  bool textsTaken_ = false;
+  // What every managed window showed when the student last acted.
+  Snapshot before_;
+  int inputLevel_ = -1;
+  bool running_ = true;
 };
+
+const StatedReadings* statedReadings() {
+  KeyboardFocus* focus = KeyboardFocus::existing();
+  return focus ? &focus->readings() : nullptr;
+}
 
 }  // namespace
 
@@ -838,9 +982,7 @@ void focusAfterStep(QWidget* text) {
 }
 
 void readAfter(QWidget* anchor, std::initializer_list<QWidget*> controls) {
-  auto& stated = statedReadings()[anchor];
-  if (stated.empty()) QObject::connect(anchor, &QObject::destroyed, [anchor] { statedReadings().erase(anchor); });
-  for (QWidget* control : controls) stated.emplace_back(control);
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->readAfter(anchor, controls);
 }
 
 void setFirstFocus(QWidget* form, QWidget* control) {
@@ -862,13 +1004,12 @@ bool moveFocusInReadingOrder(QWidget* form, bool forward) {
   const std::vector<QWidget*> stops = readingOrder(form, focused && !isOption(focused) ? focused : nullptr);
   const auto count = static_cast<std::ptrdiff_t>(stops.size());
   if (count == 0) return false;
+  if (KeyboardFocus* focus = KeyboardFocus::get(); focus && forward)
+    if (QWidget* next = focus->nextAfterStep(form, focused, stops)) {
+      next->setFocus(Qt::TabFocusReason);
+      return true;
+    }
   std::ptrdiff_t at = forward ? count - 1 : 0;  // from nothing: the first (or, going back, the last)
-  KeyboardFocus* focus = KeyboardFocus::get();
-  if (QWidget* offered = forward && !focused && focus ? focus->takeOffered(form) : nullptr;
-      offered && std::find(stops.begin(), stops.end(), offered) != stops.end()) {
-    offered->setFocus(Qt::TabFocusReason);
-    return true;
-  }
   if (focused) {
     auto it = std::find_if(stops.begin(), stops.end(),
                            [&](QWidget* stop) { return stop == focused || sameGroup(stop, focused); });
@@ -881,6 +1022,18 @@ bool moveFocusInReadingOrder(QWidget* form, bool forward) {
     return true;
   }
   return focused != nullptr;  // the only stop has the focus already
+}
+
+std::vector<QRadioButton*> optionsInReadingOrder(QRadioButton* option) {
+  return visibleOptions(option, option->window());
+}
+
+void notePromptAsked() {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->promptAsked();
+}
+
+void setProgramRunning(bool running) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->setRunning(running);
 }
 
 }  // namespace ombrelle

@@ -1,19 +1,32 @@
 #pragma once
 // Where the keyboard's focus goes. Tab follows the screen as the student reads it (tabStops below).
-// After a step (a button or clickable picture pressed by key or mouse, once its handler and any
-// prompt or chooser it asked through are done), the focus goes to:
-//   1. the first text, in reading order, that the step changed (results, a verdict, a marked answer);
-//   2. else the first read-only text that appeared (a heading, an instruction, a picture box);
-//   3. else the form itself holds it, and Tab goes first to what appeared.
-// A save leaves the form holding it. Only where the step changed nothing at all on the form does
-// the focus stay where the student had put it. So it never lands on a button, an unchosen option
-// or a clickable picture, and a second Return or Space does nothing. A prompt or chooser that a
-// step opens takes no Return or Space in its first half second, so that a double press does not
-// answer it. Outside steps: a form opened other than by a step starts on its first focus; a place
-// the student moved to (Tab, a click, an arrow) is never taken away; when a prompt or second
-// window closes, the focus is back on what the student acted on, or on what it changed; choosing
-// an option is no step, so the arrow keys go on through its group.
+//
+// A step is a button or a clickable picture pressed, by key or by mouse. It lasts until its handler
+// has returned, and any prompt, notice or chooser it asked through has closed: the step ends on that
+// closing, or at the latest when the student's next key or click comes in, before that key or click
+// does anything. Then the focus goes, in this order, to:
+//   1. the form itself, after a save (a save shows nothing new);
+//   2. the text the step's handler declared (focusAfterStep);
+//   3. the first text, in reading order, that the step changed (results, a verdict, a marked answer);
+//   4. the first picture showing a result that the step redrew;
+//   5. the first read-only text or picture that appeared (a heading, an instruction, a picture box);
+//   6. where the step changed nothing at all and asked nothing, where the student had put it;
+//   7. else the form itself.
+// From there, the first control Tab reaches is the one the step offered: what appeared, else the
+// control after the one the student acted on (the next question), the endings only where nothing
+// else came; read-only texts on the way are read first. So the focus never lands on a button, an
+// unchosen option or a clickable picture after a step, and a second press of any key does nothing.
+//
+// A prompt, notice or chooser that the student's key or click opens (a step's, or an option's
+// Click) takes no Return, Enter or Space in its first half second, so the second press of a double
+// press is not its answer; so does each further one the same handler asks.
+//
+// Outside steps: a form opened other than by a step starts on its first focus; a place the student
+// moved to (Tab, a click, an arrow) is never taken away; when a prompt or second window closes, the
+// focus is back on what the student acted on, or on what it changed; choosing an option is no step,
+// so the arrow keys go on through its group.
 #include <QLabel>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -50,7 +63,7 @@ bool isReadable(const QWidget* control);
 // What a readable label is heard as: its caption and its text (or what it says when blank).
 QString readableName(const QLabel* label);
 
-// The text this step's focus goes to even where the step left it as it was (a choice confirmed
+// The text this step's focus goes to even where the step left it as it was (a value confirmed
 // unchanged); only a read-only text or picture is taken. Called from the step's handler.
 void focusAfterStep(QWidget* text);
 
@@ -75,8 +88,18 @@ QWidget* firstFocusOf(QWidget* form);
 // would enter at the option that had the focus last.
 std::vector<QWidget*> tabStops(QWidget* form);
 // Tab (forward) or Shift+Tab on the form: the focus goes to the next stop, round from the last to
-// the first. Where a step left the form itself holding the focus (it showed nothing but endings),
-// Tab goes first to what that step offered. False when the form has no stop.
+// the first; from where a step left it, forward to what the step offered (see above). False when
+// the form has no stop.
 bool moveFocusInReadingOrder(QWidget* form, bool forward);
+
+// The options of this option's group that the student can see, in the screen's reading order,
+// however the group is laid out in columns: the order the arrow keys go through it.
+std::vector<QRadioButton*> optionsInReadingOrder(QRadioButton* option);
+
+// Told by the program: a prompt was asked (also one answered from a script, which opens no
+// window), so the step under way acted even where the screen shows nothing new.
+void notePromptAsked();
+// Told by the program: it has ended (no focus is placed any more), or starts afresh.
+void setProgramRunning(bool running);
 
 }  // namespace ombrelle

@@ -38,6 +38,7 @@ std::unique_ptr<PageSink> Program::makePageSink() {
 
 PromptAnswer inputBox(const std::string& text, const std::string& title, const std::string& defaultText,
                       int leftTwips, int topTwips) {
+  notePromptAsked();
   return Program::get().prompt().ask({text, title, defaultText, leftTwips, topTwips});
 }
 
@@ -48,6 +49,7 @@ void Program::beep() {
 
 void Program::tell(const QString& message) {
   lastNotice_ = message;
+  notePromptAsked();
   if (tellHandler_) {
     tellHandler_(message);
     return;
@@ -64,6 +66,7 @@ void Program::tell(const QString& message) {
 void Program::end() {
   if (ended_) return;
   ended_ = true;
+  setProgramRunning(false);
   resultsFile_.release();
   if (endHandler_) {
     endHandler_();
@@ -83,6 +86,7 @@ void Program::reset() {
   lastNotice_.clear();
   beeps_ = 0;
   ended_ = false;
+  setProgramRunning(true);
 }
 
 namespace {

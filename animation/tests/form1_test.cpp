@@ -362,23 +362,23 @@ TEST_F(TarnwellForm, TheKeyboardStartsOnNormalAndFollowsTheColumnAsButtonsHideTh
   EXPECT_EQ(form->focusWidget(), form->Command2);
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(1)->enabled()) << "normal runs";
-  EXPECT_EQ(form->focusWidget(), form) << "neither reset, which would stop the run, nor end";
+  EXPECT_EQ(form->focusWidget(), form->Picture1) << "on the trace it started, neither on reset nor on end";
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(1)->enabled()) << "a second key stops nothing";
   form->Command6->setFocus(Qt::TabFocusReason);  // the student tabs to reset
   press(Qt::Key_Space);
-  EXPECT_EQ(form->focusWidget(), form) << "not on normal, which a second key would start";
+  EXPECT_EQ(form->focusWidget(), form) << "the trace is blank: not on normal, which a second key would start";
   press(Qt::Key_Tab);
   EXPECT_EQ(form->focusWidget(), form->Command2) << "Tab goes to the runs that reset offers";
   press(Qt::Key_Tab);
   press(Qt::Key_Tab);
   EXPECT_EQ(form->focusWidget(), form->Command4);
   press(Qt::Key_Space);
-  EXPECT_EQ(form->focusWidget(), form) << "not on add uncoupler, which a second key would add";
+  EXPECT_EQ(form->focusWidget(), form->Picture1) << "the inhibited trace it drew, not add uncoupler";
   press(Qt::Key_Tab);
-  EXPECT_EQ(form->focusWidget(), form->Command5);
+  EXPECT_EQ(form->focusWidget(), form->Command5) << "Tab goes on to what the step offered";
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(9)->enabled()) << "the leak cycle runs";
-  EXPECT_EQ(form->focusWidget(), form);
+  EXPECT_EQ(form->focusWidget(), form->Picture1);
   EXPECT_FALSE(ended);
 }

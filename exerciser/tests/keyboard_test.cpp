@@ -122,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"newpep", "OK", "cleavage", "Option1", "Option3", "performelectr"}, "another_enz", "pept3"},
         FocusCase{"mutate_SequenceTheExon", "mutate", {}, "selectagene", "Label1"},
         FocusCase{"Pelloric_SequenceTheExon", "Pelloric", {}, "selectagene", "Label1"},
-        FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Form1"}),
+        // The run starts on its trace, which the step drew afresh: it is heard, and Return there does nothing.
+        FocusCase{"Tarnwell_Normal", "Tarnwell", {}, "Command2", "Picture1"},
+        // Reset leaves the trace blank: the form holds the focus.
+        FocusCase{"Tarnwell_Reset", "Tarnwell", {"Command2"}, "Command6", "Form1"},
+        // The inhibited trace is drawn at once: the focus goes to it, not on to add uncoupler.
+        FocusCase{"Tarnwell_ATPSynthaseInhibited", "Tarnwell", {}, "Command4", "Picture1"}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 // Paths that a student takes by keys alone, a prompt answered or cancelled on the way: where the
