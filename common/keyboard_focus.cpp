@@ -137,15 +137,20 @@ void sortReading(std::vector<Place>& places) {
   }
 }
 
-// The options of a group that the student can see, in reading order.
-std::vector<QRadioButton*> visibleOptions(QRadioButton* option, QWidget* window) {
+// The options of an option's group, in the order they were made.
+QList<QAbstractButton*> groupMembers(QRadioButton* option) {
   QList<QAbstractButton*> members;
   if (QButtonGroup* group = option->group()) members = group->buttons();
   else if (QWidget* parent = option->parentWidget(); parent && option->autoExclusive())
     for (QRadioButton* r : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
       if (r->autoExclusive()) members.append(r);
+  return members;
+}
+
+// The options of a group that the student can see, in the screen's reading order.
+std::vector<QRadioButton*> visibleOptions(QRadioButton* option, QWidget* window) {
   std::vector<Place> shown;
-  for (QAbstractButton* m : members)
+  for (QAbstractButton* m : groupMembers(option))
     if (roleOf(m, window) == Role::Control) shown.push_back({QRect(m->mapTo(window, QPoint(0, 0)), m->size()), {m}});
   sortReading(shown);
   std::vector<QRadioButton*> options;
@@ -1025,9 +1030,14 @@ bool moveFocusInReadingOrder(QWidget* form, bool forward) {
 }
 
 std::vector<QRadioButton*> optionsInReadingOrder(QRadioButton* option) {
-  return visibleOptions(option, option->window());
+  // A form makes a group's options in the order its student reads them (a list wrapped into
+  // columns column by column, a table of charges row by row), whatever their places on the screen.
+  QWidget* window = option->window();
+  std::vector<QRadioButton*> options;
+  for (QAbstractButton* m : groupMembers(option))
+    if (roleOf(m, window) == Role::Control) options.push_back(static_cast<QRadioButton*>(m));
+  return options;
 }
-
 void notePromptAsked() {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->promptAsked();
 }

@@ -92,8 +92,9 @@ std::vector<QWidget*> tabStops(QWidget* form);
 // the form has no stop.
 bool moveFocusInReadingOrder(QWidget* form, bool forward);
 
-// The options of this option's group that the student can see, in the screen's reading order,
-// however the group is laid out in columns: the order the arrow keys go through it.
+// The options of this option's group that the student can see, in the order the student reads
+// them, which is the order the form made them, however they stand in columns: the order the arrow
+// keys go through the group.
 std::vector<QRadioButton*> optionsInReadingOrder(QRadioButton* option);
 
 // Told by the program: a prompt was asked (also one answered from a script, which opens no

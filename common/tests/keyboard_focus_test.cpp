@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -605,41 +606,75 @@ INSTANTIATE_TEST_SUITE_P(Windows, SecondWindowCloses, ::testing::Values(false, t
 
 namespace {
 
-// A double press on a step that asks for a number: the second Return reaches the prompt in its
-// first half second, which holds it back, so the default is not taken unread; a Return after that
-// answers as ever.
+// A double press on a step that asks for two numbers in a row (a range's lowest and highest), or
+// on an option whose Click asks them: the second key reaches the second prompt in its first half
+// second, which holds it back, so that neither Return takes its default unread nor Space types a
+// blank over it; a key after that acts as ever.
 struct HeldKeyCase {
   const char* name;
-  double waitMs;  // the program's time between the prompt opening and the second key
-  bool answered;  // whether that key answers the prompt
+  bool byOption;  // the prompts are asked by an option's Click, not by a button
+  Qt::Key key;    // the second press
+  double waitMs;  // the program's time between the second prompt opening and the second press
+  bool taken;     // whether the second press acts on the prompt
 };
 
-class PromptOpenedByAStep : public ProgramFixture, public ::testing::WithParamInterface<HeldKeyCase> {};
+class PromptsOpenedByAKey : public ProgramFixture, public ::testing::WithParamInterface<HeldKeyCase> {};
 
-TEST_P(PromptOpenedByAStep, HoldsBackReturnInItsFirstHalfSecond) {
+TEST_P(PromptsOpenedByAKey, HoldBackReturnAndSpaceInTheirFirstHalfSecond) {
+  const HeldKeyCase& c = GetParam();
   DialogPrompt prompt;
-  std::optional<PromptAnswer> answer;
-  bool keyTaken = false;
-  StepForm f([&](StepForm&) {
+  std::vector<PromptAnswer> answers;
+  bool taken = false;
+  auto askTwo = [&] {
+    // The student answers the first prompt after a while; the second press of that Return follows
+    // it at once into the second prompt.
     QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      clock->advance(GetParam().waitMs);
-      QTest::keyClick(dialog->findChild<QWidget*>("promptText"), Qt::Key_Return);
-      keyTaken = !dialog->isVisible();
-      if (!keyTaken) static_cast<QDialog*>(dialog)->reject();
+      auto* first = QApplication::activeModalWidget();
+      ASSERT_NE(first, nullptr);
+      clock->advance(600);
+      QTest::keyClick(first->findChild<QWidget*>("promptText"), Qt::Key_Return);
+      QTimer::singleShot(0, [&] {
+        auto* second = QApplication::activeModalWidget();
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(second, first);
+        auto* field = second->findChild<QLineEdit*>("promptText");
+        clock->advance(c.waitMs);
+        QTest::keyClick(field, c.key);
+        taken = !second->isVisible() || field->text() != "14";
+        if (second->isVisible()) {
+          clock->advance(600);
+          QTest::keyClick(field, Qt::Key_Return);
+        }
+      });
     });
-    answer = prompt.ask({"How many minutes?", "", "10", 0, 0});
-  });
-  f.pressStep();
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_EQ(keyTaken, GetParam().answered);
-  EXPECT_EQ(!answer->cancelled, GetParam().answered);
+    answers.push_back(prompt.ask({"Lowest pH?", "", "1", 0, 0}));
+    answers.push_back(prompt.ask({"Highest pH?", "", "14", 0, 0}));
+  };
+  if (c.byOption) {
+    StepForm f([](StepForm&) {});
+    f.frame->show();
+    f.a->onClick = askTwo;
+    f.a->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.a, Qt::Key_Space);
+  } else {
+    StepForm f([&](StepForm&) { askTwo(); });
+    f.pressStep();
+  }
+  settle();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(taken, c.taken);
+  if (!c.taken) EXPECT_EQ(answers[1].text, "14") << "the second prompt's default stands";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PromptOpenedByAStep,
-                         ::testing::Values(HeldKeyCase{"TheSecondPressOfADoublePress", 50, false},
-                                           HeldKeyCase{"AReturnAfterHalfASecond", 500, true}),
-                         [](const ::testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PromptsOpenedByAKey,
+    ::testing::Values(HeldKeyCase{"TheSecondReturnOfADoublePress", false, Qt::Key_Return, 50, false},
+                      HeldKeyCase{"AReturnJustBeforeHalfASecond", false, Qt::Key_Return, 490, false},
+                      HeldKeyCase{"AReturnAfterHalfASecond", false, Qt::Key_Return, 500, true},
+                      HeldKeyCase{"TheSecondSpaceOfADoublePress", false, Qt::Key_Space, 50, false},
+                      HeldKeyCase{"ASpaceAfterHalfASecondTypes", false, Qt::Key_Space, 500, true},
+                      HeldKeyCase{"AnOptionsPromptsHoldTheSecondReturn", true, Qt::Key_Return, 50, false},
+                      HeldKeyCase{"AnOptionsPromptsHoldTheSecondSpace", true, Qt::Key_Space, 50, false}),
+    [](const ::testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

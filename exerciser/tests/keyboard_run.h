@@ -176,7 +176,7 @@ class KeyboardRun : public ::testing::Test {
   void pressByKeyboard(const char* name) {
     QWidget* window = QApplication::activeWindow();
     ASSERT_NE(window, nullptr) << "no window is active";
-    auto* control = window->findChild<QAbstractButton*>(name);
+    auto* control = window->findChild<QWidget*>(name);  // a button, an option or a clickable picture
     ASSERT_NE(control, nullptr) << "no control " << name << " on " << nameOf(window);
     ASSERT_TRUE(control->isVisible()) << describe(control) << " is not showing";
     control->setFocus(Qt::TabFocusReason);

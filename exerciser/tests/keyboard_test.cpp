@@ -138,8 +138,10 @@ struct KeyPath {
   std::vector<const char*> before;  // pressed by keyboard first, in the active window
   std::vector<std::optional<std::string>> answers;  // the first prompts' answers (nullopt: Cancel)
   std::vector<const char*> keys;  // then on the focused control: "Tab", "Backtab", "Down", "Up",
-                                  // "Space", "Return", "wait" for two seconds of the program's time,
-                                  // or "Tab to <control>" for as many Tabs as it takes to reach it
+                                  // "Space", "Return", "Right", "Left", "wait" for two seconds of the
+                                  // program's time, "Tab to <control>" for as many Tabs as it takes
+                                  // to reach it, or "Tab to a control" for as many as it takes to
+                                  // reach the first control that acts (texts on the way are read)
   const char* focused;
   const char* offered = nullptr;  // a control that shows by then, when the path waits for one
   const char* heard = nullptr;    // what a screen reader hears of the focused control then
@@ -158,14 +160,24 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
     ASSERT_FALSE(HasFatalFailure());
   }
   prompt_->scripted.assign(c.answers.begin(), c.answers.end());
-  static const std::pair<const char*, Qt::Key> kKeys[] = {{"Backtab", Qt::Key_Backtab}, {"Down", Qt::Key_Down},
-                                                          {"Up", Qt::Key_Up},           {"Space", Qt::Key_Space},
-                                                          {"Return", Qt::Key_Return}};
+  static const std::pair<const char*, Qt::Key> kKeys[] = {
+      {"Backtab", Qt::Key_Backtab}, {"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},    {"Right", Qt::Key_Right},
+      {"Left", Qt::Key_Left},       {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}};
   std::string trail;
   const std::string tabTo = "Tab to ";
   for (const char* k : c.keys) {
     if (std::string(k) == "wait") {
       for (int i = 0; i < 20; ++i) settle(100);
+    } else if (std::string(k) == "Tab to a control") {
+      auto reads = [](const QWidget* w) {
+        if (auto* box = qobject_cast<const ombrelle::Canvas*>(w)) return !box->clickable();
+        return qobject_cast<const QLabel*>(w) != nullptr;
+      };
+      tab();
+      for (int i = 0; i < 20 && focused() && reads(focused()); ++i) {
+        trail += "\n  Tab (reading) -> " + describe(focused());
+        tab();
+      }
     } else if (std::string(k).rfind(tabTo, 0) == 0) {
       const std::string target = std::string(k).substr(tabTo.size());
       for (int i = 0; i < 100 && nameOf(focused()) != target; ++i) {
@@ -304,6 +316,31 @@ INSTANTIATE_TEST_SUITE_P(
         // A position's answer, mark and correction are read in a row.
         KeyPath{"Peptide_ThePositionsAnswerMarkAndCorrectionAreRead", "Peptide",
                 {"newpep", "OK", "checkseq", "Command2", "Option1", "OK"}, {}, {"Tab", "Tab"}, "Label12"},
+        // After any answer, the first control Tab reaches is the next question, past the texts
+        // the answer changed.
+        KeyPath{"Peptide_TabFromAnAnswerGoesOnToTheNextPosition", "Peptide",
+                {"newpep", "OK", "checkseq", "Command1", "Option1", "OK"}, {}, {"Tab", "Tab", "Tab"}, "Command2"},
+        KeyPath{"mutate_TabFromACodonsAnswerGoesOnToTheNextQuestion", "mutate", {"selectagene", "Option5", "OK"}, {},
+                {"Tab"}, "Option1"},
+        KeyPath{"Pelloric_TabFromACodonsAnswerGoesOnToTheNextQuestion", "Pelloric", {"selectagene", "Option5", "OK"},
+                {}, {"Tab"}, "Option1"},
+        KeyPath{"mutate_TabFromAColonyChosenGoesOnToSequenceIt", "mutate",
+                {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
+                 "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"},
+                {}, {"Tab to a control"}, "sequence"},
+        // The arrow keys go through a group of options in the order it is read, however it stands
+        // in columns, round from the last to the first.
+        KeyPath{"Brennick_DownGoesFromMalateToSuccinate", "Brennick", {"Command1", "malate"}, {}, {"Down"}, "succinate"},
+        KeyPath{"Cavolde_DownGoesOnFromTheFootOfAColumn", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option8"}, {}, {"Down"}, "Option9"},
+        KeyPath{"Cavolde_UpGoesRoundFromTheFirstToTheLast", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option1"}, {}, {"Up"}, "Option16"},
+        KeyPath{"Peptide_DownGoesOnFromTheFootOfAColumnOfPH", "Peptide",
+                {"newpep", "OK", "cleavage", "Option1", "Option13"}, {}, {"Down"}, "Option14"},
+        KeyPath{"mutate_RightGoesThroughTheAminoAcidsInTheirOrder", "mutate", {"selectagene", "Option1"}, {},
+                {"Right"}, "Option2"},
+        KeyPath{"Pelloric_DownGoesOnFromTheFootOfAColumnOfAminoAcids", "Pelloric", {"selectagene", "Option10"}, {},
+                {"Down"}, "Option11"},
         // From the electrophoresis, which lies below them, Tab reaches the buttons that try it
         // again before the other studies and END.
         KeyPath{"Peptide_TheElectrophoresisIsFollowedByItsNextSteps", "Peptide",
