@@ -149,6 +149,8 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
     }
     Label[n]->hide();
   }
+  // Heard axis by axis: what it measures, then its two ends.
+  graph->showsResult({Label[13], Label[15], Label[14], Label[16], Label[17], Label[18]});
   for (Canvas* c : {Picture4, resbox, res2, res3, res4, res5, graph}) c->hide();
 
   morexpts = addColumnButton("morexpts", "perform more experiments", 232);

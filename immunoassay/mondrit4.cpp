@@ -44,6 +44,7 @@ mondrit4::mondrit4(State& state)
   Label6 = addGraphLabel("Label6", " B/F", graph2, 270, 15, colour::blue);
   fitToLetters(Label6);
   Label5 = addGraphLabel("Label5", "[bound]", graph2, 3720, 3570, colour::blue);
+  graph2->showsResult({Label6, Label5});  // heard with what its axes measure
 
   graph1 = addGraph("graph1", "binding graph", {8, 272, 697, 433});
   Label2 = addGraphLabel("Label2", "^ 1 fmol", graph1, 600, 5640);
