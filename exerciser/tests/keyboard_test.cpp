@@ -279,6 +279,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Mondrit_TheScatchardPlotIsHeardWithItsScale", "Mondrit",
                 {"characterise", "Option1", "Command5", "Option9", "Command4"}, {}, {"Tab to graph2"}, "graph2", nullptr,
                 "Scatchard plot, B/F, [bound]"},
+        // A condition marked in red to be set again says so, and a value blanked by a refusal is
+        // still read: it says it is not set.
+        KeyPath{"Enzyme_AConditionToSetAgainIsHeardSo", "Enzyme",
+                {"Option1", "Command2", "Option2", "rangeOK", "Option6", "incubate", "morexpts", "Option1", "rangeOK"},
+                {}, {"Tab to Label7"}, "Label7", nullptr, "incubation time: to be set again, 0 min"},
+        KeyPath{"Enzyme_ARefusedValueIsHeardAsNotSet", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"},
+                {"500"}, {"Tab to changetemp", "Return", "Tab to Label9"}, "Label9", nullptr,
+                "temperature: to be set again, not set"},
         KeyPath{"Urea_TheFirstFormSaysWhereResultsGo", "Urea", {}, {}, {"Tab to Label7"}, "Label7"},
         KeyPath{"Brennick_TheIncubationChosenIsRead", "Brennick",
                 {"Command1", "malate", "Option5", "Option12", "Option15"}, {}, {"Tab to Label4"}, "Label4", nullptr,
