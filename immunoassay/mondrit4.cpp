@@ -55,6 +55,8 @@ mondrit4::mondrit4(State& state)
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));
   ombrelle::setBorder(Label13, true);
   ombrelle::markReadable(Label13);  // the run's antiserum and dilution
+  // Heard with its axes; its heading is read on its own, next.
+  graph1->showsResult({Label17, Label15, Label2, Label4, Label7});
 
   addRunButtons("Test another antiserum", 312);
   keyboardOrder();

@@ -279,6 +279,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Mondrit_TheScatchardPlotIsHeardWithItsScale", "Mondrit",
                 {"characterise", "Option1", "Command5", "Option9", "Command4"}, {}, {"Tab to graph2"}, "graph2", nullptr,
                 "Scatchard plot, B/F, [bound]"},
+        KeyPath{"Mondrit_TheDisplacementGraphIsHeardWithItsScale", "Mondrit",
+                {"specificity", "Option1", "Command5", "Option9", "Command4"}, {}, {"Tab to graph1"}, "graph1", nullptr,
+                "displacement graph, 90% bound, 0 bound, ^ 1 fmol, ^ 10 fmol, ^ 100 fmol steroid added"},
+        KeyPath{"Mondrit_TheCharacterisationBindingGraphIsHeardWithItsScale", "Mondrit",
+                {"characterise", "Option1", "Command5", "Option9", "Command4"}, {}, {"Tab to graph1"}, "graph1",
+                nullptr, "binding graph, 90% bound, 0 bound, ^ 1 fmol, ^ 10 fmol, ^ 100 fmol oestradiol added"},
+        KeyPath{"Mondrit_TheAssayGraphIsReadThenItsHeading", "Mondrit",
+                {"Command1", "Option1", "Command5", "Option13", "Command4", "Option23", "testthis"}, {},
+                {"Tab to graph1", "Tab"}, "Label13"},
         // A condition marked in red to be set again says so, and a value blanked by a refusal is
         // still read: it says it is not set.
         KeyPath{"Enzyme_AConditionToSetAgainIsHeardSo", "Enzyme",
