@@ -190,6 +190,7 @@ Activit::Activit(QuorvelState& state)
   // The chart box: 1692 x 1572 twips.
   Picture1 = addCanvas("Picture1", "chart of the day's activities", {40, 410, 113, 105});
   Picture1->setBorder(false);
+  Picture1->showsResult();
 
   // The time entry.
   Frame1 = addFrame("Frame1", "", {176, 400, 560, 330}, colour::lightYellow);

@@ -84,6 +84,7 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
   Picture2 = addCanvas("Picture2", "weight graph", {8, 268, 553, 497});
   Picture2->setForeColor(colour::lightGrey);
   Picture2->setDrawWidth(2);
+  Picture2->showsResult();
   Picture3 = addCanvas("Picture3", "a person standing on weighing scales", {600, 500, 135, 146});
   Picture3->setBorder(false);
   drawScales(Picture3);

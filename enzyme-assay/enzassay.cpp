@@ -1,8 +1,8 @@
 #include "enzassay.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 
-#include "assistive.h"
 #include "enzyme_program.h"
 #include "format.h"
 #include "kinetics.h"
@@ -22,6 +22,7 @@ namespace colour = ombrelle::colour;
 namespace {
 
 constexpr int kPromptLeft = 500, kPromptTop = 500;  // twips from the screen's top-left corner
+constexpr const char* kNotSet = "not set";  // what a blank value label says
 
 // The name labels' captions of the condition table, with their leading blank.
 constexpr const char* kConditionCaptions[6] = {
@@ -90,7 +91,7 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
     Label[c] = addLabel(QString("Label%1").arg(c), kConditionCaptions[c], {8, y, 217, 33}, Picture2);
     Label[5 + c] = addLabel(QString("Label%1").arg(5 + c), "", {232, y, 137, 33}, Picture2);
     valueLabel(c)->setAlignment(Qt::AlignCenter);
-    ombrelle::markReadable(valueLabel(c), conditionLabel(c)->text().trimmed());
+    ombrelle::markReadable(valueLabel(c), conditionLabel(c)->text().trimmed(), kNotSet);
     showConditionValue(c, "");
     for (QLabel* l : {conditionLabel(c), valueLabel(c)}) {
       ombrelle::setBackColor(l, colour::white);
@@ -149,6 +150,8 @@ enzassay::enzassay(State& state) : Form("enzassay", mainFormFurniture(), "Pictur
     }
     Label[n]->hide();
   }
+  // Heard axis by axis: what it measures, then its two ends.
+  graph->showsResult({Label[13], Label[15], Label[14], Label[16], Label[17], Label[18]});
   for (Canvas* c : {Picture4, resbox, res2, res3, res4, res5, graph}) c->hide();
 
   morexpts = addColumnButton("morexpts", "perform more experiments", 232);
@@ -261,6 +264,7 @@ void enzassay::rangenotOK_Click() {
   backToChoosing();
 }
 
+// Its red mark shows at once; it is heard with the value shown next (showConditionValue).
 void enzassay::setNeedsSetting(int condition, bool on) {
   needsSetting_[condition] = on;
   ombrelle::setBackColor(valueLabel(condition), on ? colour::red : colour::white);
@@ -295,8 +299,25 @@ void enzassay::rangeOK_Click() {
   setup::fillVariedColumn(state_);
 }
 
+// The value label is heard as its condition, the red mark when it must be set again, and its value,
+// or "not set" while it is blank, so that it stays a stop. A screen reader on it hears the change
+// once: Qt tells it of the new name, or, where a new mark gave the label a new reading, the focus is
+// told to be on that one.
 void enzassay::showConditionValue(int condition, const QString& value) {
-  ombrelle::showValue(valueLabel(condition), conditionLabel(condition)->text().trimmed(), value);
+  QLabel* label = valueLabel(condition);
+  label->setText(value);
+  const bool marked = needsSetting_[condition];
+  const bool remarked = marked != heardMarked_[condition];
+  if (remarked) {
+    heardMarked_[condition] = marked;
+    const QString name = conditionLabel(condition)->text().trimmed();
+    ombrelle::markReadable(label, marked ? name + ": to be set again," : name, kNotSet);
+  }
+  label->setAccessibleName(ombrelle::readableName(label));
+  if (remarked && label->hasFocus() && QAccessible::isActive()) {
+    QAccessibleEvent focus(label, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 void enzassay::change_Click(int condition) {
@@ -305,11 +326,11 @@ void enzassay::change_Click(int condition) {
       ombrelle::inputBox(std::string(setup::kPromptBreaks) + b.words, b.title, state_.conditions[condition].joined(),
                          kPromptLeft, kPromptTop);
   if (answer.cancelled) return;
-  showConditionValue(condition, q(answer.text + b.unitText));
   if (const std::optional<double> value = setup::acceptedSetting(condition, answer.text)) {
     state_.conditions[condition] = answer.text;
     setNeedsSetting(condition, false);
     setup::setFixedCondition(state_, condition, *value);
+    showConditionValue(condition, q(answer.text + b.unitText));
   } else {
     Program::get().beep();
     showMessage(b.refusal);

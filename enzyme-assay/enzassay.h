@@ -63,7 +63,8 @@ class enzassay : public ombrelle::Form {
   ombrelle::OptionButton* maximumOption(int index) const { return Option[9 + index]; }
   QLabel* conditionLabel(int condition) const { return Label[condition]; }
   QLabel* valueLabel(int condition) const { return Label[5 + condition]; }
-  // Shows the condition's value in its box, heard with the condition's caption.
+  // Shows the condition's value in its box, heard with the condition's caption (and its mark, when
+  // it must be set again).
   void showConditionValue(int condition, const QString& value);
   QGroupBox* Frame2;
   QPushButton* incubate;
@@ -97,6 +98,7 @@ class enzassay : public ombrelle::Form {
 
   State& state_;
   bool needsSetting_[6] = {};
+  bool heardMarked_[6] = {};  // whether its value label is heard with the mark
   // The setting of a condition chosen to vary, given back if its range is not used.
   ombrelle::Value heldSetting_;
   bool holdingSetting_ = false;

@@ -28,6 +28,8 @@ mondrit3::mondrit3(State& state)
   Label10 = addGraphLabel("Label10", "^ 1 fmol", graph1, 600, 5640);
   Label6 = addGraphLabel("Label6", "^ 10 fmol", graph1, 3720, 5640);
   Label5 = addGraphLabel("Label5", "^ 100 fmol steroid added", graph1, 6840, 5640);
+  // Heard with its axes; its heading is read on its own, next.
+  graph1->showsResult({Label17, Label15, Label10, Label6, Label5});
 
   addAntiserumAndDilutionFrames(448);
   addRunButtons("Test another antiserum", 312);

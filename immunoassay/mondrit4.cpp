@@ -44,6 +44,7 @@ mondrit4::mondrit4(State& state)
   Label6 = addGraphLabel("Label6", " B/F", graph2, 270, 15, colour::blue);
   fitToLetters(Label6);
   Label5 = addGraphLabel("Label5", "[bound]", graph2, 3720, 3570, colour::blue);
+  graph2->showsResult({Label6, Label5});  // heard with what its axes measure
 
   graph1 = addGraph("graph1", "binding graph", {8, 272, 697, 433});
   Label2 = addGraphLabel("Label2", "^ 1 fmol", graph1, 600, 5640);
@@ -54,6 +55,8 @@ mondrit4::mondrit4(State& state)
   Label13 = addGraphLabel("Label13", "", graph1, 9060, 120, QColor(0, 128, 0));
   ombrelle::setBorder(Label13, true);
   ombrelle::markReadable(Label13);  // the run's antiserum and dilution
+  // Heard with its axes; its heading is read on its own, next.
+  graph1->showsResult({Label17, Label15, Label2, Label4, Label7});
 
   addRunButtons("Test another antiserum", 312);
   keyboardOrder();

@@ -48,6 +48,8 @@ mondrit5::mondrit5(State& state)
   Label2 = addGraphLabel("Label2", "^ 1 fmol", graph1, 600, 5640);
   Label4 = addGraphLabel("Label4", "^ 10 fmol", graph1, 3720, 5640);
   Label7 = addGraphLabel("Label7", "^ 100 fmol oestradiol added", graph1, 6840, 5640);
+  // Heard with its axes; its heading is read on its own, next.
+  graph1->showsResult({Label3, Label1, Label2, Label4, Label7});
 
   Label6 = addLabel("Label6", kReadTheGraph, {712, 184, 297, 121});
   ombrelle::setBackColor(Label6, colour::white);

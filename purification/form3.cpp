@@ -18,6 +18,7 @@ Form3::Form3(State& state, Navigation& navigation)
 
   Label4 = addLabel("Label4", "Ion exchange chromatography on DEAE-cellulose", {8, 8, 561, 25});
   ombrelle::setFontOf(Label4, "MS Sans Serif", 9.75, true);
+  ombrelle::markReadable(Label4);  // the heading, read first as the form opens
 
   Frame1 = addFrame("Frame1", "Choose a pH for the chromatography", {40, 32, 289, 305}, colour::paleYellow);
   ombrelle::setFontOf(Frame1, "MS Sans Serif", 9.75, true);

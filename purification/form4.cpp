@@ -17,6 +17,7 @@ Form4::Form4(State& state, Navigation& navigation)
   Label1 = furnished().titles[0];
 
   Label4 = addLabel("Label4", "Affinity chromatography", {8, 8, 209, 25});
+  ombrelle::markReadable(Label4);  // the heading, read first as the form opens
   Command1 = runButton(*this, "Command1", "Start the chromatography");
   connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 

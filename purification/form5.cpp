@@ -17,6 +17,7 @@ Form5::Form5(State& state, Navigation& navigation)
   Label1 = furnished().titles[0];
 
   Label6 = addLabel("Label6", "Gel filtration", {8, 8, 353, 25});
+  ombrelle::markReadable(Label6);  // the heading, read first as the form opens
   Command2 = runButton(*this, "Command2", "start the chromatography");
   connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
 

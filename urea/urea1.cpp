@@ -106,6 +106,9 @@ Urea1::Urea1(UreaState& state) : Form("urea1", ureaFurniture(), "Picture1", {"La
   for (QLabel* l : {Label8, Label2, Label1, Label3}) l->setAttribute(Qt::WA_TranslucentBackground);
   Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  // Each graph is heard with what its two axes measure.
+  graph->showsResult({Label8, Label1});
+  graph2->showsResult({Label2, Label3});
 
   // Buttons that are never on show together share a place in the column.
   arginine = addColumnButton("arginine", "Vary ammonium ± arginine", 200);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 
 #include <optional>
@@ -12,6 +14,7 @@
 #include "format.h"
 #include "kinetics.h"
 #include "case_name.h"
+#include "accessible_tree.h"
 #include "program_fixture.h"
 #include "save_and_end.h"
 #include "results_tables.h"
@@ -82,10 +85,10 @@ TEST_F(EnzymeMain, EveryObjectIsNamedAtEveryStep) {
   prompt->push("101");
   form->changetemp->click();
   EXPECT_TRUE(everyObjectNamed()) << "a refused temperature";
-  EXPECT_EQ(form->Label[9]->accessibleName().toStdString(), "temperature") << "the blank box: its caption alone";
+  EXPECT_EQ(heardName(form, "Label9"), "temperature: to be set again, not set") << "the blank box says so";
   prompt->push("30");
   form->changetemp->click();
-  EXPECT_EQ(form->Label[9]->accessibleName().toStdString(), "temperature 30 °C");
+  EXPECT_EQ(heardName(form, "Label9"), "temperature 30 °C");
   form->Option[7]->click();
   EXPECT_TRUE(everyObjectNamed()) << "an inhibitor chosen";
   perform(1, 2);
@@ -328,6 +331,58 @@ TEST_F(EnzymeMain, ARefusedSettingBeepsBlanksTheLabelRedAndKeepsTheTable) {
   EXPECT_EQ(form->Label[9]->text(), "37 °C");
   EXPECT_EQ(background(form->Label[9]), ombrelle::colour::white);
   EXPECT_FALSE(form->needsSetting(kTemperature));
+}
+
+// A screen reader in short: it holds the reading that has the focus, and speaks its name as the
+// focus comes to it or as that reading's name changes.
+class ListeningReader {
+ public:
+  explicit ListeningReader(QWidget* focused) {
+    listening() = this;
+    on_ = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(focused));
+    previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) { listening()->hear(event); });
+  }
+  ~ListeningReader() {
+    QAccessible::installUpdateHandler(previous_);
+    listening() = nullptr;
+  }
+  ListeningReader(const ListeningReader&) = delete;
+  ListeningReader& operator=(const ListeningReader&) = delete;
+  std::vector<std::string> said;
+
+ private:
+  static ListeningReader*& listening() {
+    static ListeningReader* reader = nullptr;
+    return reader;
+  }
+  void hear(QAccessibleEvent* event) {
+    QAccessibleInterface* reading = event->accessibleInterface();
+    if (!reading) return;
+    const QAccessible::Id id = QAccessible::uniqueId(reading);
+    if (event->type() == QAccessible::Focus) on_ = id;
+    else if (event->type() != QAccessible::NameChanged || id != on_) return;
+    said.push_back(reading->text(QAccessible::Name).toStdString());
+  }
+  QAccessible::Id on_ = 0;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// A student on a value label (a change button pressed by a screen reader's action, which leaves the
+// focus where it was) hears it marked to be set again and blanked, then set, once each.
+TEST_F(EnzymeMain, AReaderOnAValueLabelHearsWhatItNowSays) {
+  ombrelle::testing::activateAccessibility();
+  varyAndApprove(kPh, "4", "9");
+  QApplication::setActiveWindow(form);
+  form->Label[9]->setFocus();
+  ASSERT_TRUE(form->Label[9]->hasFocus());
+  ListeningReader reader(form->Label[9]);
+  prompt->push("101");
+  form->changetemp->click();
+  EXPECT_EQ(reader.said, std::vector<std::string>{"temperature: to be set again, not set"});
+  reader.said.clear();
+  prompt->push("37");
+  form->changetemp->click();
+  EXPECT_EQ(reader.said, std::vector<std::string>{"temperature 37 °C"});
 }
 
 TEST_F(EnzymeMain, CancelOnAChangeButtonChangesNothing) {
