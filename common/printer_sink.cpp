@@ -1,6 +1,7 @@
 #include "printer_sink.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,20 +34,52 @@ std::string reasonFor(int error) {
     case EPERM: return "permission denied";
     case EROFS: return "the device is read-only";
     case ENXIO: return "it is not a regular file";
+    case ENAMETOOLONG: return "the name is too long";
     default: return std::strerror(error);
   }
 }
 
+// Why the printout could not go through its fresh file beside the path asked for.
+constexpr const char* kNoFreshName = "every name beside it for the file it is first written into is taken";
+constexpr const char* kFreshRemoved = "the file it was being written into was removed meanwhile";
+constexpr const char* kFreshReplaced = "the file it was being written into was replaced meanwhile";
+
+// How many fresh names beside the path are tried, as for the results file.
+constexpr int kFreshNames = 99;
+
 // Why the PDF may not go to the path asked for; empty when it may: nothing is there, the
-// student's own file (replaced once the new one is whole), or a link (replaced, never followed).
-// The owner is checked here rather than left to the folder: a shared folder need not be sticky.
-std::string refusalAt(const std::string& path) {
+// student's own file (replaced once the new one is whole), or the student's own link (replaced,
+// never followed). The owner is checked here rather than left to the folder: a shared folder need
+// not be sticky, and another account's link is theirs as their file is. This run's results file is
+// never replaced by its own printout.
+std::string refusalAt(const std::string& path, const std::string& resultsPath) {
   struct stat there {};
-  if (::lstat(path.c_str(), &there) != 0 || S_ISLNK(there.st_mode)) return "";
+  if (::lstat(path.c_str(), &there) != 0) return "";
   if (S_ISDIR(there.st_mode)) return reasonFor(EISDIR);
-  if (!S_ISREG(there.st_mode)) return "it is not a regular file";
+  if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) return "it is not a regular file";
   if (there.st_uid != ::geteuid()) return "it is another user's file";
+  struct stat results {};
+  if (S_ISREG(there.st_mode) && !resultsPath.empty() && ::stat(resultsPath.c_str(), &results) == 0 &&
+      results.st_dev == there.st_dev && results.st_ino == there.st_ino)
+    return "it is the results file of this run";
   return "";
+}
+
+// The fresh file's name beside the path: ".<name>.part", numbered after the first. Where that would
+// pass the folder's limit on a name's length, the name is cut short (at the start of a character),
+// so that any name the file system takes can be printed to.
+std::string freshName(const std::string& folder, const std::string& name, int number) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  const size_t longest = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+  const std::string suffix = (number > 1 ? "-" + std::to_string(number) : std::string()) + ".part";
+  std::string kept = name;
+  if (1 + kept.size() + suffix.size() > longest) {
+    size_t cut = longest > 1 + suffix.size() ? longest - 1 - suffix.size() : 0;
+    // Not inside a character of UTF-8 (at most three bytes follow its first).
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
+    kept = name.substr(0, cut);
+  }
+  return folder + "." + kept + suffix;
 }
 
 std::string homeFolder() {
@@ -73,14 +106,27 @@ bool PrinterSink::fail(const std::string& why) {
   return false;
 }
 
+bool PrinterSink::holdsCreated() const {
+  struct stat there {};
+  return ::lstat(createdPath_.c_str(), &there) == 0 && static_cast<unsigned long long>(there.st_dev) == createdDev_ &&
+         static_cast<unsigned long long>(there.st_ino) == createdIno_;
+}
+
 void PrinterSink::discardCreated() {
   if (!created_) return;
   created_ = false;
   // Only the file this sink made: if the name has been taken since, it is left alone.
+  if (holdsCreated()) ::unlink(createdPath_.c_str());
+}
+
+std::string PrinterSink::whyNotCreated() const {
   struct stat there {};
-  if (::lstat(createdPath_.c_str(), &there) == 0 && static_cast<unsigned long long>(there.st_dev) == createdDev_ &&
-      static_cast<unsigned long long>(there.st_ino) == createdIno_)
-    ::unlink(createdPath_.c_str());
+  if (::lstat(createdPath_.c_str(), &there) == 0) return kFreshReplaced;
+  if (errno != ENOENT) return reasonFor(errno);
+  // Gone from a folder that is still there: someone removed it.
+  const size_t slash = createdPath_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : createdPath_.substr(0, slash + 1);
+  return ::stat(folder.c_str(), &there) == 0 ? kFreshRemoved : reasonFor(ENOENT);
 }
 
 std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath, int number) {
@@ -125,16 +171,14 @@ bool PrinterSink::openAskedForPdf(const std::string& path) {
   // Nothing at the path is opened: a FIFO or a device would hold the program or swallow the
   // printout, a link would be written through, and a file there before would be lost if the write
   // failed. The PDF goes into a fresh file of its own beside the path, renamed onto it once whole.
-  if (const std::string why = refusalAt(path); !why.empty()) return fail(why);
+  if (const std::string why = refusalAt(path, resultsPath_); !why.empty()) return fail(why);
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  constexpr int kNames = 9999;
-  for (int number = 1; number <= kNames; ++number) {
-    const std::string fresh =
-        folder + "." + name + (number > 1 ? "-" + std::to_string(number) : std::string()) + ".part";
-    // The usual mode: the student chose where the file goes.
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  for (int number = 1; number <= kFreshNames; ++number) {
+    const std::string fresh = freshName(folder, name, number);
+    // The usual mode, as the umask says: the student chose where the file goes.
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return fail(reasonFor(errno));
@@ -142,7 +186,7 @@ bool PrinterSink::openAskedForPdf(const std::string& path) {
     hold(fd, fresh);
     return true;
   }
-  return fail(reasonFor(EEXIST));
+  return fail(kNoFreshName);
 }
 
 void PrinterSink::hold(int fd, const std::string& createdPath) {
@@ -162,9 +206,14 @@ bool PrinterSink::writePdf() {
   const int fd = std::exchange(pdfFd_, -1);
   if (::close(fd) != 0) return fail(reasonFor(errno));
   if (createdPath_ == pdfPath_) return true;
+  written(createdPath_);
   // Looked at again: something may have come to the path while the printout was made.
-  if (const std::string why = refusalAt(pdfPath_); !why.empty()) return fail(why);
-  if (::rename(createdPath_.c_str(), pdfPath_.c_str()) != 0) return fail(reasonFor(errno));
+  if (const std::string why = refusalAt(pdfPath_, resultsPath_); !why.empty()) return fail(why);
+  // In a folder others may write, the fresh name may no longer hold the file written into it: then
+  // nothing is renamed, and what is there is left alone.
+  if (!holdsCreated()) return fail(whyNotCreated());
+  if (::rename(createdPath_.c_str(), pdfPath_.c_str()) != 0)
+    return fail(errno == ENOENT ? whyNotCreated() : reasonFor(errno));
   // Whole at the path now: nothing of it is to be taken back.
   created_ = false;
   return true;

@@ -41,6 +41,11 @@ class PrinterSink : public PageSink {
   // "Enzyme-printout-2.pdf" and so on, beside the results file (or in the home folder).
   static std::string pdfPathFor(const std::string& programName, const std::string& resultsPath, int number = 1);
 
+ protected:
+  // The PDF is whole in the fresh file beside the path asked for and about to be renamed onto it: a
+  // test puts something in its way here, as another account could in a folder it may write.
+  virtual void written(const std::string& freshPath) { (void)freshPath; }
+
  private:
   // Moves the printer on to the sheet that the flow has put something on.
   void toSheet(int sheet);
@@ -49,14 +54,18 @@ class PrinterSink : public PageSink {
   bool createFreshPdf();
   // Creates the fresh file beside the path that OMBRELLE_PRINTOUT names, into which the PDF is
   // written; false (and why) when the path may not take the printout (a folder, a FIFO or device,
-  // another user's file) or the file cannot be created.
+  // another user's file or link, this run's results file) or the file cannot be created.
   bool openAskedForPdf(const std::string& path);
   // The file this sink created under that name is held open from here on, known by its device and
   // inode.
   void hold(int fd, const std::string& createdPath);
   // Writes the finished PDF into its file, every write checked, and renames a fresh file onto the
-  // path asked for; false (and why) when it fails.
+  // path asked for, only while its name still holds the file written; false (and why) when it fails.
   bool writePdf();
+  // Whether the name of the file this sink created still holds that file (device and inode).
+  bool holdsCreated() const;
+  // Why it does not: another file is there, or it was removed (or the folder went).
+  std::string whyNotCreated() const;
   // The file this sink created goes again, so that no broken PDF stays behind.
   void discardCreated();
   bool fail(const std::string& why);

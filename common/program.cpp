@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include <dlfcn.h>
-
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
@@ -9,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
-#include <thread>
 
 #include "keyboard_focus.h"
 #include "printer_sink.h"
@@ -107,30 +104,6 @@ class ReturnClicksFocusedButton : public QObject {
     return true;
   }
 };
-
-// Reading the system's font configuration (its rule files and font caches) takes several
-// milliseconds of one processor, and a form cannot be laid out before it is read. A second thread
-// starts reading it as the program is loaded, while the application object connects to the
-// display, so Qt's font database finds it done. It goes through the configuration library Qt has
-// already loaded, whose own initialisation is safe to enter from two threads at once; where there
-// is no such library nothing happens.
-class FontConfigurationReader {
- public:
-  FontConfigurationReader() {
-    using Init = int (*)();
-    if (auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) thread_ = std::thread(init);
-  }
-  ~FontConfigurationReader() {
-    if (thread_.joinable()) thread_.join();
-  }
-  FontConfigurationReader(const FontConfigurationReader&) = delete;
-  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
-
- private:
-  std::thread thread_;
-};
-
-const FontConfigurationReader fontConfigurationReader;
 
 }  // namespace
 

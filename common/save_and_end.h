@@ -39,6 +39,9 @@ inline constexpr const char* kNothingSavedNorPrinted =
     "Nothing could be saved in this run, as no folder would take the results file, and the printout could not be "
     "made.";
 
+// What the student is told when the printout has nothing to print, as no results were saved.
+inline constexpr const char* kNothingSavedNothingPrinted = "No results were saved in this run, so nothing was printed.";
+
 // What the student is told when a failed save could not be taken back.
 inline constexpr const char* kCannotSavePartLeft =
     "These results could not be saved, and the results file could not be cut back: it may hold part of them.";
@@ -59,7 +62,8 @@ void offerEndings(QWidget* printAndEndButton, QWidget* endWithoutPrintingButton)
 // writing (and still held), the student's name asked for, the file read back and printed with the
 // program's style (or written as a PDF, and the student told where) and the program ended. A file
 // that no longer reads back as it was written is printed as it stands and the student told so. A
-// printout that cannot be made sends the student to the results file only when a block was saved.
+// printout that cannot be made sends the student to the results file only when a block was saved;
+// one that has nothing to print, as no results were saved, says so.
 void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons = {});
 
 // How a program whose printout is not blocks under a banner puts the results file's lines on the

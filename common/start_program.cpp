@@ -1,15 +1,48 @@
 #include "start_program.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <csignal>
+#include <thread>
 #include <vector>
 
 #include "assistive.h"
 #include "program.h"
 
 namespace ombrelle {
+
+namespace {
+
+// Reading the system's font configuration (its rule files and font caches) takes several
+// milliseconds of one processor, and a form cannot be laid out before it is read. A second thread
+// reads it while the application object connects to the display, so Qt's font database finds it
+// done. It goes through the configuration library Qt has already loaded, whose own initialisation
+// is safe to enter from two threads at once; where there is no such library nothing happens.
+// The library reads the environment, and setenv on another thread may free the very table it walks.
+// So the thread is made only here, where a program really starts (never in a test process, whose
+// tests set TEMP and the like), and joined before anything else of the program runs; meanwhile the
+// application object at most removes a variable, which frees nothing.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader() {
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) thread_ = std::thread(init);
+  }
+  ~FontConfigurationReader() { join(); }
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+ private:
+  std::thread thread_;
+};
+
+}  // namespace
 
 StartedProgram::StartedProgram() {
   offerToAssistiveTechnology();
@@ -35,7 +68,9 @@ void StartedProgram::deleteEveryWindow() {
 
 int runProgram(int argc, char** argv, const std::string& programName,
                const std::function<std::unique_ptr<StartedProgram>()>& start) {
+  FontConfigurationReader fonts;
   QApplication app(argc, argv);
+  fonts.join();
   setUpApplication(app, programName);
   int status = 0;
   {

@@ -99,11 +99,8 @@ void RunFile::close() {
 }
 
 std::vector<std::string> savedBlock(const RunFile& runFile) {
-  if (runFile.complete()) {
-    ombrelle::ListInput in(runFile.path());
-    std::vector<std::string> block = readBlock(in);
-    if (!block.empty()) return block;
-  }
+  // From the run held in memory, never from the file by its name: in a folder others may write,
+  // the name may hold another file by now.
   std::string text;
   for (const std::string& line : runFile.lines()) text += line + "\r\n";
   std::istringstream memory(text);

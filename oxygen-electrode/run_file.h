@@ -1,8 +1,9 @@
 #pragma once
 // The run file simtem.txt: the last run's two header lines and 800 values, each line ended by
-// CR LF, rewritten by every run, and the results block that a save copies from it. The run's
-// lines are kept in memory as well, so a run file that cannot be made or written never stops a
-// run nor loses what a save would copy.
+// CR LF, rewritten by every run for the student to read, and the results block that a save takes
+// from the run. The run's lines are kept in memory as well, and a save takes them from there, so a
+// run file that cannot be made or written, or that is changed or replaced after the run, never
+// stops a run nor changes what a save copies.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -48,9 +49,8 @@ inline constexpr int kSavedValues = 600;
 inline constexpr int kBlockLength = 2 + kSavedValues;
 
 // The block one save appends: the first header line, the second without its leading blanks, and
-// the first 600 values written again as numbers. Read back from the run file by list input; from
-// the run's lines in memory when the file is not complete or does not read back whole. Empty
-// when there is no run to save.
+// the first 600 values written again as numbers, read by list input from the run's lines held in
+// memory (what the run file holds when it was written whole). Empty when there is no run to save.
 std::vector<std::string> savedBlock(const RunFile& runFile);
 
 }  // namespace brennick

@@ -42,6 +42,33 @@ mode_t currentUmask() {
   return mask;
 }
 
+// The longest name a file system takes (255 bytes), for a PDF at a path the student names.
+const std::string kLongestName = std::string(251, 'n') + ".pdf";
+
+// The real sink, with something put in the way of the PDF's fresh file once it is whole and before
+// it is renamed onto the path, as another account could in a folder it may write; the folder's
+// names just after are noted.
+class MeddledSink : public PrinterSink {
+ public:
+  MeddledSink(const std::string& resultsPath, void (*meddle)(const std::string& fresh), std::string folder,
+              std::set<std::string>& namesAfter)
+      : PrinterSink(Program::get().name(), resultsPath),
+        meddle_(meddle),
+        folder_(std::move(folder)),
+        namesAfter_(namesAfter) {}
+
+ protected:
+  void written(const std::string& freshPath) override {
+    meddle_(freshPath);
+    namesAfter_ = namesIn(folder_);
+  }
+
+ private:
+  void (*meddle_)(const std::string& fresh);
+  std::string folder_;
+  std::set<std::string>& namesAfter_;
+};
+
 }  // namespace
 
 class PrintAndEnd : public ProgramFixture {
@@ -87,6 +114,7 @@ struct MadePdf {
   const char* asked;   // OMBRELLE_PRINTOUT under the run's folder; nullptr: no printer, a fresh PDF
   const char* tempFolder;  // TEMP under the run's folder; nullptr: the run's folder itself
   void (*plant)(const std::string& path, const std::string& essay);
+  int umask = -1;  // the umask while the printout is made; -1: the process's own
 };
 
 void PrintTo(const MadePdf& c, std::ostream* os) { *os << c.name; }
@@ -118,7 +146,11 @@ TEST_P(PrintAndEndMakesAPdf, SaysWhereAndWhy) {
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   prompt->push("Ann");
+  const mode_t processMask = currentUmask();
+  const mode_t mask = c.umask >= 0 ? static_cast<mode_t>(c.umask) : processMask;
+  ::umask(mask);
   printAndEnd(style());
+  ::umask(processMask);
   unsetenv("OMBRELLE_PRINTOUT");
   EXPECT_TRUE(notice.endsWith(QString::fromStdString(pdf))) << notice.toStdString();
   EXPECT_EQ(notice.contains("There is no printer"), !c.asked) << notice.toStdString();
@@ -127,8 +159,8 @@ TEST_P(PrintAndEndMakesAPdf, SaysWhereAndWhy) {
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_EQ(contents(pdf).substr(0, 5), "%PDF-");
   // A PDF the program names itself may be in the shared temporary folder: for the student alone.
-  // One at a path the student chose has the usual mode.
-  EXPECT_EQ(st.st_mode & 0777, c.asked ? 0644 & ~currentUmask() : 0600);
+  // One at a path the student chose has the usual mode, as the umask says.
+  EXPECT_EQ(st.st_mode & 0777, c.asked ? 0666 & ~mask : 0600);
   EXPECT_TRUE(contents(essay) == "a student's essay") << "the essay was written";
   EXPECT_EQ(namesIn(folder), names) << "nothing left beside the PDF";
   EXPECT_TRUE(ended);
@@ -146,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                   std::ofstream(path) << "an earlier printout";
                   ::chmod(path.c_str(), 0600);
                 }},
-        MadePdf{"NoPrinterInATempNamedInLatin1", nullptr, "caf\xe9", nullptr}),
+        MadePdf{"NoPrinterInATempNamedInLatin1", nullptr, "caf\xe9", nullptr},
+        MadePdf{"AskedUnderUmask002", "asked.pdf", nullptr, nullptr, 002},
+        // Any name the file system takes: the fresh file beside it must not pass the limit.
+        MadePdf{"AskedForTheLongestName", kLongestName.c_str(), nullptr, nullptr}),
     [](const ::testing::TestParamInfo<MadePdf>& info) { return std::string(info.param.name); });
 
 // A second program of the suite starting while this one asks for the student's name: it finds
@@ -198,6 +233,7 @@ TEST_F(PrintAndEnd, TheResultsFileIsStillHeldWhileTheNameIsAskedFor) {
 // never a path that is not there nor a printout reported whole that lacks saved results.
 enum class Fault {
   None,
+  NothingSaved,
   NoResultsFile,
   EverySaveRefused,
   ResultsFileRemoved,
@@ -232,7 +268,7 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
     // Full from the start: no block goes in, and the file stays empty.
     FileSizeLimit full(0);
     ASSERT_FALSE(file.append(std::vector<std::string>(20, "line")));
-  } else if (file.isOpen()) {
+  } else if (file.isOpen() && c.fault != Fault::NothingSaved) {
     ASSERT_TRUE(file.append(std::vector<std::string>(20, "line")));
   }
   file.close();  // the end button
@@ -267,6 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         NoticeCase{"EverySaveRefusedAndPrintoutFails", Fault::EverySaveRefused, false,
                    "The printout could not be made. No results were saved in this run.", 0},
+        // A printout of saved results alone puts nothing on the sink when none were saved.
+        NoticeCase{"NothingSavedSoNothingPrinted", Fault::NothingSaved, true,
+                   "No results were saved in this run, so nothing was printed.", 0},
         // The held file reads back whole although its name has gone.
         NoticeCase{"ResultsFileRemoved", Fault::ResultsFileRemoved, true, "", 20},
         NoticeCase{"ResultsFileRemovedAndPrintoutFails", Fault::ResultsFileRemoved, false,
@@ -317,6 +356,8 @@ struct UnwritablePdf {
   bool (*plant)(const std::string& path);
   const char* reason;
   bool fillsUp;        // the file system fills (a file-size limit stands for it) while it is written
+  // Done to the fresh file beside the path once the PDF is whole in it, before its rename.
+  void (*meddle)(const std::string& fresh) = nullptr;
 };
 
 void PrintTo(const UnwritablePdf& c, std::ostream* os) { *os << c.name; }
@@ -337,8 +378,15 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
   const std::set<std::string> names = namesIn(temp);
   if (c.asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
   else unsetenv("OMBRELLE_PRINTOUT");
-  Program::get().setPageSinkFactory(nullptr);  // the real sink
   Program::get().setName("Enzyme");
+  std::set<std::string> namesAfterMeddling;
+  if (c.meddle) {
+    Program::get().setPageSinkFactory([&] {
+      return std::make_unique<MeddledSink>(file.path(), c.meddle, temp, namesAfterMeddling);
+    });
+  } else {
+    Program::get().setPageSinkFactory(nullptr);  // the real sink
+  }
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   prompt->push("Ann");
@@ -350,7 +398,12 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
   unsetenv("OMBRELLE_PRINTOUT");
   EXPECT_EQ(notice.toStdString(), "The printout could not be made: the PDF file " + pdf + " could not be written: " +
                                       c.reason + ". Your results are still in " + file.path());
-  EXPECT_EQ(namesIn(temp), names) << "only the file made for the printout is removed";
+  if (c.meddle) {
+    ASSERT_FALSE(namesAfterMeddling.empty()) << "the PDF was never whole beside the path";
+    EXPECT_EQ(namesIn(temp), namesAfterMeddling) << "nothing renamed, and what is there left alone";
+  } else {
+    EXPECT_EQ(namesIn(temp), names) << "only the file made for the printout is removed";
+  }
   struct stat after {};
   EXPECT_EQ(::lstat(pdf.c_str(), &after) == 0, planted);
   if (planted) {
@@ -379,7 +432,37 @@ INSTANTIATE_TEST_SUITE_P(
                         return ::chmod(p.c_str(), 0666) == 0 && ::chown(p.c_str(), 65534, 65534) == 0;
                       },
                       "it is another user's file", false},
+        // Another user's link is theirs as their file is: left alone, not replaced.
+        UnwritablePdf{"AnotherUsersLink", "theirs.pdf",
+                      [](const std::string& p) {
+                        return ::symlink("their-file", p.c_str()) == 0 && ::lchown(p.c_str(), 65534, 65534) == 0;
+                      },
+                      "it is another user's file", false},
+        // The path that holds this run's results file never gets its printout.
+        UnwritablePdf{"TheResultsFileOfThisRun", "simout.txt", nullptr, "it is the results file of this run", false},
         UnwritablePdf{"NoSuchFolder", "missing/forced.pdf", nullptr, "no such folder", false},
+        UnwritablePdf{"EveryFreshNameBesideItTaken", "forced.pdf",
+                      [](const std::string& p) {
+                        const fs::path path(p);
+                        for (int n = 1; n <= 99; ++n)
+                          std::ofstream(path.parent_path() / ("." + path.filename().string() +
+                                                              (n > 1 ? "-" + std::to_string(n) : "") + ".part"))
+                              << "taken";
+                        return true;
+                      },
+                      "every name beside it for the file it is first written into is taken", false},
+        // In a folder others may write, the fresh file is replaced, or removed, once the PDF is whole
+        // in it: nothing is renamed onto the path, and what stands at the fresh name stays.
+        UnwritablePdf{"TheFreshFileReplacedBeforeItsRename", "forced.pdf", nullptr,
+                      "the file it was being written into was replaced meanwhile", false,
+                      [](const std::string& fresh) {
+                        const std::string theirs = fresh + ".theirs";
+                        std::ofstream(theirs) << "their own text";
+                        fs::rename(theirs, fresh);
+                      }},
+        UnwritablePdf{"TheFreshFileRemovedBeforeItsRename", "forced.pdf", nullptr,
+                      "the file it was being written into was removed meanwhile", false,
+                      [](const std::string& fresh) { fs::remove(fresh); }},
         UnwritablePdf{"AskedForOnAFileSystemThatFills", "forced.pdf", nullptr,
                       "the file would be larger than this session may write", true},
         // An earlier printout at the path stays as it was when the new one cannot be written whole.

@@ -238,6 +238,7 @@ TEST_F(BrennickForm, CancelledNameAndNoSavedRunPrintNoPage) {
   form->yesprint->click();
   EXPECT_TRUE(ended);
   EXPECT_TRUE(!sink || !sink->begun);  // no run saved: no page, no sheet
+  EXPECT_EQ(Program::get().lastNotice().toStdString(), "No results were saved in this run, so nothing was printed.");
 }
 
 // Ending by the keyboard: when the print button hides itself, the focus must not fall on a text

@@ -94,14 +94,48 @@ TEST_F(RunFileTest, RunFileThatCannotBeMadeKeepsTheRunInMemory) {
   EXPECT_EQ(savedBlock(bad), savedBlock(good));
 }
 
-TEST_F(RunFileTest, FileCutShortAfterTheRunIsSavedFromMemory) {
+// Whatever happens to the run file after the run, a save copies the run the student watched.
+struct ChangedAfterTheRun {
+  const char* name;
+  // Changes the file at the path; the run's lines as it wrote them.
+  void (*change)(const std::string& path, const std::vector<std::string>& run);
+};
+
+void PrintTo(const ChangedAfterTheRun& c, std::ostream* os) { *os << c.name; }
+
+class RunFileChangedAfterTheRun : public RunFileTest, public ::testing::WithParamInterface<ChangedAfterTheRun> {};
+
+TEST_P(RunFileChangedAfterTheRun, IsSavedFromMemory) {
   const std::string path = folder + "/simtem.txt";
   RunFile file;
   record(file, path);
-  const std::vector<std::string> whole = savedBlock(file);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << "Expt 1\r\n with\r\n 12 \r\n";
-  EXPECT_EQ(savedBlock(file), whole);
+  const std::vector<std::string> watched = file.lines();
+  GetParam().change(path, watched);
+  const std::vector<std::string> block = savedBlock(file);
+  ASSERT_EQ(block.size(), 602u);
+  EXPECT_EQ(block[0], watched[0]);
+  for (size_t i = 2; i < block.size(); ++i) ASSERT_EQ(block[i], watched[i]) << "value " << i - 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunFileChangedAfterTheRun,
+    ::testing::Values(ChangedAfterTheRun{"CutShort",
+                                         [](const std::string& path, const std::vector<std::string>&) {
+                                           std::ofstream(path, std::ios::binary | std::ios::trunc)
+                                               << "Expt 1\r\n with\r\n 12 \r\n";
+                                         }},
+                      // In a folder others may write: a whole run of theirs, renamed over the name.
+                      ChangedAfterTheRun{"ReplacedByAnotherRun",
+                                         [](const std::string& path, const std::vector<std::string>& run) {
+                                           const std::string theirs = path + ".theirs";
+                                           {
+                                             std::ofstream out(theirs, std::ios::binary);
+                                             out << run[0] << "\r\n" << run[1] << "\r\n";
+                                             for (int i = 0; i < 600; ++i) out << " 4321 \r\n";
+                                           }
+                                           fs::rename(theirs, path);
+                                         }}),
+    [](const ::testing::TestParamInfo<ChangedAfterTheRun>& info) { return std::string(info.param.name); });
 
 // What stands at the run file's name and is not the student's own file is left as it is, never
 // written through nor waited on: the run goes on in memory, and a save still has every value.
