@@ -454,8 +454,7 @@ void offerToAssistiveTechnology() {
 }
 
 bool offeredToAssistiveTechnology(const QWidget* control) {
-  if (qobject_cast<const Shape*>(control) || qobject_cast<const LineShape*>(control))
-    return !control->accessibleName().isEmpty();
+  if (isDecoration(control)) return false;
   if (const auto* label = qobject_cast<const QLabel*>(control)) return !showsNothing(label);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -7,12 +8,51 @@
 
 namespace ombrelle {
 
+namespace {
+
+// Qt tells assistive technology of every control that shows or hides, offered to a reader or not:
+// an animation that moves its shapes by showing and hiding them would flood a screen reader with
+// hundreds of such events a second. While a decoration shows or hides, an update handler stands in
+// for Qt's delivery: it drops what is said of decorations and hands everything else on to where it
+// would have gone (the handler it stands in for, else the platform's bridge).
+bool silencing = false;
+QAccessible::UpdateHandler otherwise = nullptr;  // the handler in place before (none: the platform)
+
+void tellAllButDecorations(QAccessibleEvent* event) {
+  const QObject* about = event->object();
+  if (about && about->isWidgetType() && isDecoration(static_cast<const QWidget*>(about))) return;
+  QAccessible::installUpdateHandler(otherwise);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(tellAllButDecorations);
+}
+
+void setVisibleOf(QWidget* control, bool visible) {
+  if (silencing || !isDecoration(control)) {
+    control->QWidget::setVisible(visible);
+    return;
+  }
+  silencing = true;
+  otherwise = QAccessible::installUpdateHandler(tellAllButDecorations);
+  control->QWidget::setVisible(visible);
+  QAccessible::installUpdateHandler(otherwise);
+  silencing = false;
+}
+
+}  // namespace
+
+bool isDecoration(const QWidget* control) {
+  return (qobject_cast<const Shape*>(control) || qobject_cast<const LineShape*>(control)) &&
+         control->accessibleName().isEmpty();
+}
+
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   // Shapes are drawn, not operated: clicks reach the controls and the form beneath.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   describe();
 }
+
+void Shape::setVisible(bool visible) { setVisibleOf(this, visible); }
 
 void Shape::setFillColor(const QColor& color) {
   filled_ = true;
@@ -62,6 +102,8 @@ LineShape::LineShape(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAccessibleDescription("line");
 }
+
+void LineShape::setVisible(bool visible) { setVisibleOf(this, visible); }
 
 void LineShape::setEnds(QPointF from, QPointF to) {
   from_ = from;

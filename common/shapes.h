@@ -3,9 +3,10 @@
 // an outline, and lines of a given width, all placed in the form's pixels and shown, hidden, moved
 // and resized while the program runs. They are drawn, never clicked: a click falls through to what
 // lies beneath. A shape or line only decorates its picture, and a screen reader is not offered it,
-// until the program names it for what it shows (setAccessibleName: "plate of minimal medium");
-// then it is read as a picture with that name and its figure ("circle", "line") as its
-// description. Labels that move with them use the helpers at the end.
+// nor told when it shows or hides, until the program names it for what it shows
+// (setAccessibleName: "plate of minimal medium"); then it is read as a picture with that name and
+// its figure ("circle", "line") as its description. Labels that move with them use the helpers at
+// the end.
 #include <QColor>
 #include <QLabel>
 #include <QPointF>
@@ -40,6 +41,9 @@ class Shape : public QWidget {
   // oval, a centred square of the shorter side for a circle.
   QRectF figure() const;
 
+  // Shows or hides it (as show, hide and setHidden do); a decoration in silence.
+  void setVisible(bool visible) override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -68,6 +72,9 @@ class LineShape : public QWidget {
   QColor color() const { return color_; }
   int lineWidth() const { return width_; }
 
+  // Shows or hides it (as show, hide and setHidden do); a decoration in silence.
+  void setVisible(bool visible) override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -77,6 +84,9 @@ class LineShape : public QWidget {
   QColor color_ = Qt::black;
   int width_ = 1;
 };
+
+// A shape or line the program has not named for a screen reader: it only decorates its picture.
+bool isDecoration(const QWidget* control);
 
 // A shape made, named and placed on a form in one call.
 Shape* addShape(QWidget* parent, const QString& name, Shape::Kind kind, QRect geometry);

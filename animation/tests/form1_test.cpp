@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "accessible_tree.h"
 #include "case_name.h"
 #include "program_fixture.h"
 
@@ -32,6 +35,33 @@ int redPixels(const ombrelle::Canvas* box, double fromTwips, double toTwips) {
       if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++count;
   return count;
 }
+
+// What a screen reader is told while one lives: for each event, whether the object it tells of has
+// a name a reader hears.
+class ToldEvents {
+ public:
+  struct Told {
+    bool named;
+  };
+  ToldEvents() {
+    ombrelle::testing::activateAccessibility();
+    told().clear();
+    previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      QAccessibleInterface* reading = event->accessibleInterface();
+      told().push_back({reading && !reading->text(QAccessible::Name).isEmpty()});
+    });
+  }
+  ~ToldEvents() { QAccessible::installUpdateHandler(previous_); }
+  ToldEvents(const ToldEvents&) = delete;
+  ToldEvents& operator=(const ToldEvents&) = delete;
+  static std::vector<Told>& told() {
+    static std::vector<Told> events;
+    return events;
+  }
+
+ private:
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
 
 }  // namespace
 
@@ -272,6 +302,22 @@ TEST_P(ButtonStates, EachConditionShowsItsButtonsBandAndBlock) {
             std::vector<std::string>(GetParam().shownButtons.begin(), GetParam().shownButtons.end()));
   EXPECT_EQ(shown(form->Shape4), GetParam().bandShown);
   EXPECT_EQ(shown(form->Shape8), GetParam().blockShown);
+}
+
+// The ions, chevrons and bands that come and go are not offered, and a screen reader is told
+// nothing of them: in 5 s of any condition it hears of a few buttons and the ATP label, not of
+// hundreds of shapes, and so keeps up with the keys.
+TEST_P(ButtonStates, ForFiveSecondsAScreenReaderIsToldOnlyOfWhatItHears) {
+  ToldEvents listening;
+  for (const char* name : GetParam().clicks) {
+    find<QPushButton>(form, name)->click();
+    clock->advance(250);
+  }
+  clock->advance(5000);
+  const std::vector<ToldEvents::Told>& told = ToldEvents::told();
+  const auto nameless = std::count_if(told.begin(), told.end(), [](const ToldEvents::Told& e) { return !e.named; });
+  EXPECT_EQ(nameless, 0) << "events of objects a reader is not offered, of " << told.size();
+  EXPECT_LT(told.size(), 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

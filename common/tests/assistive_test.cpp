@@ -381,6 +381,26 @@ TEST_F(AssistiveTest, DecorationsAreNotOfferedAndNamedShapesArePictures) {
   EXPECT_EQ(heard("Shape52")->description.toStdString(), "rectangle");
   QAccessibleInterface* decoration = QAccessible::queryAccessibleInterface(form->findChild<Shape*>("Shape1"));
   EXPECT_TRUE(decoration->state().invisible) << "reached by its events, a decoration says it is not showing";
+
+  // An animation shows and hides its decorations many times a second: a reader is told nothing of
+  // them, and all it was told before of what it is offered, also of a label that comes and goes
+  // with a decoration.
+  Shape* ion = addShape(form, "proton1", Shape::Kind::Circle, {0, 0, 17, 17});
+  auto* tag = new QLabel("H+", ion);
+  ion->show();
+  tag->show();
+  QWidget* chevron = form->findChild<LineShape*>("Line7");
+  ToldEvents told;
+  for (QWidget* w : std::initializer_list<QWidget*>{ion, chevron, gauge}) {
+    w->hide();
+    w->setVisible(true);
+  }
+  EXPECT_EQ(told.of(ion, {QAccessible::ObjectShow, QAccessible::ObjectHide}).size(), 0u);
+  EXPECT_EQ(told.of(chevron, {QAccessible::ObjectShow, QAccessible::ObjectHide}).size(), 0u);
+  EXPECT_EQ(told.count(QAccessible::ObjectHide, gauge), 1) << "a named shape is a picture a reader follows";
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, gauge), 1);
+  EXPECT_EQ(told.count(QAccessible::ObjectHide, tag), 1);
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, tag), 1);
 }
 
 TEST_F(AssistiveTest, AnEmptyLabelIsOfferedOnlyWhereItShowsABox) {
