@@ -533,9 +533,16 @@ class KeyboardFocus : public QObject {
   bool keyEvent(QWidget* w, QKeyEvent* key) {
     const bool presses = pressKey(key->key());
     if (presses && keysHeldForMs(w->window()) > 0) return true;  // the second press of a double press
+    // A key no control took goes on to the controls that hold it: one key, not a new one.
+    const bool passedUp = key == lastKey_ && lastKeyTo_ && w->isAncestorOf(lastKeyTo_) && w != QApplication::focusWidget();
+    lastKey_ = key;
+    lastKeyTo_ = w;
+    if (passedUp) return false;
     if (key->type() == QEvent::KeyRelease) {
       studentInputAt(loopLevel());
-      if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) stepStarts(w);  // Space clicks as it is let go
+      // Space clicks a button as it is let go, where it went down.
+      if (key->key() == Qt::Key_Space && !key->isAutoRepeat())
+        if (auto* button = qobject_cast<QAbstractButton*>(w); !button || button->isDown()) stepStarts(w);
       return false;
     }
     // A handler still waits on its prompt, which has closed: its button has the focus back for a
@@ -543,11 +550,11 @@ class KeyboardFocus : public QObject {
     if (presses && step_ && loopLevel() > step_->loopLevel && !QApplication::activeModalWidget() &&
         w->window() == step_->window)
       return true;
-    if (endStepBeforeInput()) {
-      // The key goes where the step's end has put the focus.
-      QWidget* now = QApplication::focusWidget();
-      if (!now) now = QApplication::activeWindow();
-      if (now && now != w && !w->isAncestorOf(now)) {
+    if (QWidget* window = endStepBeforeInput()) {
+      // The key goes where the step's end has put the focus (a window it opened may not be
+      // active yet).
+      QWidget* now = window->focusWidget() ? window->focusWidget() : window;
+      if (now != w && !w->isAncestorOf(now)) {
         QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
         QCoreApplication::sendEvent(now, &again);
         return true;
@@ -560,11 +567,10 @@ class KeyboardFocus : public QObject {
   }
 
   // A step whose handler has returned but whose end has not come yet ends now, before the next key
-  // or click acts: true when one did.
-  bool endStepBeforeInput() {
-    if (!step_ || loopLevel() > step_->loopLevel) return false;
-    stepEnds();
-    return true;
+  // or click acts: the window it left the student in, where one did.
+  QWidget* endStepBeforeInput() {
+    if (!step_ || loopLevel() > step_->loopLevel) return nullptr;
+    return stepEnds();
   }
 
   // A key or a click starts what its handler will show: what every form shows then is what a
@@ -597,10 +603,11 @@ class KeyboardFocus : public QObject {
   }
 
   // The step is over: the window it leaves the student in (the last form it showed, else its
-  // own, else the one now active) gets the focus by the rule of afterStep.
-  void stepEnds() {
+  // own, else the one now active) gets the focus by the rule of afterStep. That window, where
+  // there is one to look after.
+  QWidget* stepEnds() {
     const Step step = *std::exchange(step_, std::nullopt);
-    if (!running_) return;
+    if (!running_) return nullptr;
     QWidget* window = nullptr;
     std::uint64_t latest = step.shownBefore;
     for (const auto& [w, s] : windows_)
@@ -609,7 +616,7 @@ class KeyboardFocus : public QObject {
         latest = s.shownAt;
       }
     // A dialog of its own that the step left open has the keyboard until it closes.
-    if (window && !managed(window)) return;
+    if (window && !managed(window)) return nullptr;
     if (!window && step.window && step.window->isVisible()) window = step.window;
     // A second window the step closed leaves the student in the one that opened it, where the
     // student acted on the control that opened it.
@@ -617,14 +624,15 @@ class KeyboardFocus : public QObject {
       window = step.opener;
       if (!window->isActiveWindow()) window->activateWindow();
       afterStep(window, step.openerControl, false, &step.openerBefore);
-      return;
+      return window;
     }
     if (!window) window = QApplication::activeWindow();
-    if (!window || !managed(window)) return;
+    if (!window || !managed(window)) return nullptr;
     if (!window->isActiveWindow()) window->activateWindow();
     QWidget* acted = step.window == window ? step.from.data() : nullptr;
     afterStep(window, acted, acted && !step.asked);
     if (acted) entry(window).lastStep = acted;
+    return window;
   }
 
   // The first control, in reading order, that the step changed by the test given, and that says
@@ -926,6 +934,10 @@ class KeyboardFocus : public QObject {
   Snapshot before_;
   int inputLevel_ = -1;
   bool running_ = true;
+  // The key event seen last, and the control it came to, to tell a key passed up to the controls
+  // that hold it from a new one.
+  const QKeyEvent* lastKey_ = nullptr;
+  QPointer<QWidget> lastKeyTo_;
 };
 
 const StatedReadings* statedReadings() {

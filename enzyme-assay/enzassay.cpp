@@ -331,6 +331,8 @@ void enzassay::change_Click(int condition) {
     setNeedsSetting(condition, false);
     setup::setFixedCondition(state_, condition, *value);
     showConditionValue(condition, q(answer.text + b.unitText));
+    // The value set is heard, also where it is the one the prompt offered.
+    ombrelle::focusAfterStep(valueLabel(condition));
   } else {
     Program::get().beep();
     showMessage(b.refusal);

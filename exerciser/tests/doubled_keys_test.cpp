@@ -1,11 +1,19 @@
 // A hurried student presses the key of every step twice. Each program's keyboard path is run as
-// written and again with every step's key pressed a second time, 50 ms later, on whatever holds the
-// focus then: the results file, the printout and the choices made (the prompts asked and answered,
-// the notices, the ending) must come out the same, so no second press ever acts.
+// written and again with every key pressed a second time: a step's key at once after the first,
+// before the event loop has turned (so before the focus has moved on), on whatever holds the focus
+// then; a prompt's or notice's answer likewise, and the step's own key again into the prompt it
+// opened. Prompts and notices are the real ones, answered by keys. The results file, the printout
+// and the choices made (the prompts asked and answered, the notices, the ending) must come out the
+// same, so no second press ever acts. One path goes by mouse, each press and release apart.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -30,9 +38,11 @@ struct DoubledPath {
   std::vector<std::optional<std::string>> answers;  // the prompts' answers, in order (nullopt: Cancel)
   bool prints = false;  // the path saves, prints and ends
   bool ends = true;     // the path ends the program
+  const char* name = nullptr;  // where a program has two paths
+  bool byMouse = false;        // buttons and options clicked, the mouse pressed and let go apart
 };
 
-void PrintTo(const DoubledPath& p, std::ostream* os) { *os << p.program; }
+void PrintTo(const DoubledPath& p, std::ostream* os) { *os << (p.name ? p.name : p.program); }
 
 // What a run leaves behind, and what the student was asked and told on the way.
 struct Outcome {
@@ -43,20 +53,98 @@ struct Outcome {
   std::string broken;                // where the path could not go on
 };
 
-// Answers from the fixture's script, and notes each prompt with its answer.
-class NotingPrompt : public ombrelle::Prompt {
+// Answers the real prompts and notices as a student does, by keys, once each has shown: a prompt
+// with the fixture's script (its text typed, then Return; Escape for Cancel), a notice by Return
+// on its OK. In the doubled run, the step's own key goes into the first one it opened before it is
+// read (the second press of a double press), and every answering Return goes twice, the second at
+// once. Notes each prompt with its answer, each notice, and what a second press did.
+class DialogDriver : public QObject {
  public:
-  NotingPrompt(std::shared_ptr<ombrelle::Prompt> inner, std::function<void(std::string)> note)
-      : inner_(std::move(inner)), note_(std::move(note)) {}
-  ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override {
-    const ombrelle::PromptAnswer answer = inner_->ask(request);
-    note_("asked \"" + request.text + "\": " + (answer.cancelled ? "Cancel" : "\"" + answer.text + "\""));
-    return answer;
+  DialogDriver(std::shared_ptr<keyboard::PlainPrompt> answers, std::shared_ptr<ombrelle::VirtualClock> clock,
+               std::function<void(std::string)> note)
+      : answers_(std::move(answers)), clock_(std::move(clock)), note_(std::move(note)) {
+    qApp->installEventFilter(this);
+  }
+  ~DialogDriver() override { qApp->removeEventFilter(this); }
+
+  // The step under way: whether its keys go twice, and the key that pressed it (none: by mouse).
+  void stepStarts(bool doubled, std::optional<Qt::Key> key) {
+    doubled_ = doubled;
+    stepKey_ = key;
+    firstOfStep_ = true;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous())
+      if (auto* dialog = qobject_cast<QDialog*>(watched))
+        QTimer::singleShot(0, this, [this, d = QPointer<QDialog>(dialog)] {
+          if (d && d->isVisible()) answer(d);
+        });
+    return false;
   }
 
  private:
-  std::shared_ptr<ombrelle::Prompt> inner_;
+  void answer(QDialog* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    auto* field = dialog->findChild<QLineEdit*>("promptText");
+    if (!box && !field) return;
+    // A second press that asks again, inside the prompt it answered, would go on for ever.
+    if (depth_ > 2) {
+      note_("a second press opened a prompt or notice again");
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      return;
+    }
+    ++depth_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{depth_};
+    const QString before = field ? field->text() : QString();
+    QPointer<QWidget> opener = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    // Where a key goes: the focused control of the window on top.
+    auto focusOf = [](QWidget* window) -> QWidget* {
+      if (!window) return nullptr;
+      return window->focusWidget() ? window->focusWidget() : window;
+    };
+    if (doubled_ && std::exchange(firstOfStep_, false) && stepKey_) {
+      QTest::keyClick(focusOf(dialog), *stepKey_);
+      if (!dialog->isVisible() || (field && field->text() != before))
+        note_("the second press of the step's key answered " + std::string(box ? "a notice" : "a prompt"));
+      if (!dialog->isVisible()) return;
+    }
+    firstOfStep_ = false;
+    clock_->advance(600);  // the student reads it
+    Qt::Key key = Qt::Key_Return;
+    if (box) {
+      note_("told \"" + box->text().toStdString() + "\"");
+    } else {
+      auto* label = dialog->findChild<QLabel*>();
+      const std::string text = label ? label->text().toStdString() : "";
+      const ombrelle::PromptAnswer a = answers_->ask({text, "", before.toStdString(), 0, 0});
+      note_("asked \"" + text + "\": " + (a.cancelled ? "Cancel" : "\"" + a.text + "\""));
+      if (a.cancelled) key = Qt::Key_Escape;
+      else field->setText(QString::fromStdString(a.text));
+    }
+    QTest::keyClick(focusOf(dialog), key);
+    // As a window manager does, the window below is active again once the dialog has gone.
+    if (!dialog->isVisible() && opener && opener->isVisible() && !QApplication::activeModalWidget())
+      QApplication::setActiveWindow(opener);
+    if (doubled_ && key == Qt::Key_Return) {
+      // The second Return, before the event loop turns: the prompt has closed, its handler has not
+      // yet gone on, and the window below has the keyboard again.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (QWidget* next = focusOf(modal ? modal : opener.data())) QTest::keyClick(next, Qt::Key_Return);
+    }
+  }
+
+  std::shared_ptr<keyboard::PlainPrompt> answers_;
+  std::shared_ptr<ombrelle::VirtualClock> clock_;
   std::function<void(std::string)> note_;
+  bool doubled_ = false;
+  bool firstOfStep_ = false;
+  int depth_ = 0;  // prompts being answered, one inside another
+  std::optional<Qt::Key> stepKey_;
 };
 
 // What the screen shows, a line per visible control, so that what a second press changed can be named.
@@ -130,10 +218,10 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
     start(path.program, 11);
     auto out = std::make_shared<Outcome>();
     ombrelle::Program& program = ombrelle::Program::get();
-    program.setPrompt(std::make_shared<NotingPrompt>(prompt_, [this, out](std::string s) {
-      out->choices.push_back(plain(s));
-    }));
-    program.setTellHandler([this, out](const QString& m) { out->choices.push_back("told \"" + plain(m.toStdString()) + "\""); });
+    // The real prompt and notices, answered by keys.
+    program.setPrompt(std::make_shared<ombrelle::DialogPrompt>());
+    program.setTellHandler(nullptr);
+    DialogDriver driver(prompt_, clock_, [this, out](const std::string& s) { out->choices.push_back(plain(s)); });
     auto printed = std::make_shared<std::vector<std::shared_ptr<ombrelle::RecordingSink>>>();
     program.setPageSinkFactory([printed] {
       printed->push_back(std::make_shared<ombrelle::RecordingSink>());
@@ -155,8 +243,21 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
         for (int t = 0; t < seconds * 10; ++t) settle(100);
         continue;
       }
+      // The window the student works in: the active one, or, where a prompt closed and nothing
+      // made the window below it active again, the one that shows the control, made active as a
+      // window manager would.
       QWidget* window = QApplication::activeWindow();
+      if (window && !window->isVisible()) window = nullptr;
       QWidget* control = window ? window->findChild<QWidget*>(step.c_str()) : nullptr;
+      if (control && (control->window() != window || !control->isVisible())) control = nullptr;
+      if (!control)
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (QWidget* c = w->isVisible() ? w->findChild<QWidget*>(step.c_str()) : nullptr;
+              c && c->isVisible() && c->window() == w) {
+            window = w;
+            control = c;
+          }
+      if (window && QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
       if (!control || !control->isVisible() || !control->isEnabled()) {
         out->broken = where + ": no such control showing on " + nameOf(window) + " (the focus is on " +
                       describe(focused()) + ")";
@@ -165,27 +266,33 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
       const std::string pressed = describe(control);
       const std::set<std::string> before = log ? screen() : std::set<std::string>{};
       const size_t choicesAt = out->choices.size();
-      control->setFocus(Qt::TabFocusReason);
       const bool isStep = !qobject_cast<QRadioButton*>(control) && !qobject_cast<QCheckBox*>(control);
       const Qt::Key k = isStep && !bySpace ? Qt::Key_Return : Qt::Key_Space;
-      QTest::keyClick(control, k);
+      driver.stepStarts(doubled(i), path.byMouse ? std::nullopt : std::optional<Qt::Key>(k));
+      if (path.byMouse) {
+        // A real click: the event loop turns between the button going down and coming up.
+        // An option is clicked on its round button, which is what takes a click.
+        const QPoint at = isStep ? control->rect().center() : QPoint(7, control->height() / 2);
+        QTest::mousePress(control, Qt::LeftButton, {}, at);
+        settle();
+        QTest::mouseRelease(control, Qt::LeftButton, {}, at);
+      } else {
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, k);
+      }
+      // The hurried second press, before the event loop has turned, where the step asked nothing
+      // (where it did, that press went into its prompt or notice, held back there).
+      const bool asked = std::any_of(out->choices.begin() + static_cast<std::ptrdiff_t>(choicesAt), out->choices.end(),
+                                     [](const std::string& c) { return c.rfind("asked ", 0) == 0 || c.rfind("told ", 0) == 0; });
+      if (isStep && doubled(i) && !ended_ && !asked)
+        secondPress(*out, *printed, where, pressed, bySpace ? "Space" : "Return", path.byMouse ? Qt::Key_Return : k);
       settle();
       if (log) {
-        std::string asked;
-        for (size_t c = choicesAt; c < out->choices.size(); ++c) asked += "\n      " + out->choices[c];
+        std::string said;
+        for (size_t c = choicesAt; c < out->choices.size(); ++c) said += "\n      " + out->choices[c];
         std::printf("%s %s %s -> focus %s%s%s\n", path.program, where.c_str(), pressed.c_str(),
-                    describe(focused()).c_str(), asked.c_str(), changes(before, screen()).c_str());
+                    describe(focused()).c_str(), said.c_str(), changes(before, screen()).c_str());
       }
-      if (!isStep) continue;
-      settle(50);
-      // A step that asked a prompt had it open when the second press came, in its first half
-      // second, when a prompt holds back Return and Space (the prompt's own tests show it): that
-      // press answers nothing, and the scripted prompt here has already been answered.
-      const bool askedAPrompt = std::any_of(out->choices.begin() + static_cast<std::ptrdiff_t>(choicesAt),
-                                            out->choices.end(),
-                                            [](const std::string& c) { return c.rfind("asked ", 0) == 0; });
-      if (doubled(i) && !ended_ && !askedAPrompt)
-        secondPress(*out, *printed, where, pressed, bySpace ? "Space" : "Return", k);
       // What the step leaves on the screen is the choice it made: the chosen options, what shows.
       for (const std::string& line : screen()) out->choices.push_back("after " + where + ": " + plain(line));
     }
@@ -300,6 +407,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Option10", "incubate", "savethese", "Space morexpts", "Option2", "rangeOK", "Option6", "incubate",
                      "correcterror", "changeph", "incubate", "savethese", "Command1", "yesprint"},
                     {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"}, true},
+        // The same path by mouse: each step a real click, the second press a key.
+        DoubledPath{"Enzyme",
+                    {"Option1", "Command2", "Option1", "rangenotOK", "Option1", "rangeOK", "changetemp", "Option7",
+                     "Option10", "incubate", "savethese", "morexpts", "Option2", "rangeOK", "Option6", "incubate",
+                     "correcterror", "changeph", "incubate", "savethese", "Command1", "yesprint"},
+                    {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"}, true, true, "EnzymeByMouse", true},
         DoubledPath{"Urea",
                     {"arginine", "changevalues", "arginine", "incubate", "printthese", "morexpts", "ornithine",
                      "incubate", "printthese", "quitbutton", "yesprint"},
@@ -308,17 +421,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Option1", "energyOK", "goactivity", "Space changepers", "Option4", "Command10", "Option7", "ageOK",
                      "Command9", "Command1", "Option8", "Option17", "Command2", "Command7", "Option26", "Option35", "heightOK", "Option57", "weightOK", "studythis", "Command6", "parex1", "Command3",
                      "tim2", "Option12", "settime", "printit", "treadmill", "Option4", "OK", "Command6",
-                     "Command1", "Command2", "Command3", "Command4", "Command5", "printit", "yesprint"},
+                     "Command1", "Command2", "Command3", "Command4", "Command5", "another", "Option2", "OK",
+                     "Command1", "printit", "yesprint"},
                     {}, true},
         DoubledPath{"Sidrane", {"studythis", "Command8", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "printit", "Command6", "Space changepers", "Option4", "Command10", "Option7", "ageOK", "Option26", "Option35", "heightOK", "Option57", "weightOK", "studythis", "Command1", "Command3", "Command4", "Option12", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "printit", "Command7"}, {"Ann Student"}, true},
         DoubledPath{"Mondrit", {"Space screen", "Option1", "testthis", "savethese", "Space another", "Option2", "testthis", "savethese", "yesprint"}, {"Ann Student"}, true},
         DoubledPath{"Brennick", {"Command1", "malate", "Option5", "Option12", "Option15", "start", "wait 60", "savethese", "morexpts", "Command1", "succinate", "Option6", "Option13", "Option16", "start", "wait 60", "savethese", "Command2", "yesprint"}, {"Ann Student"}, true},
         DoubledPath{"Cavolde", {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
                    "Command1", "wait 10", "gelfilt", "Command2", "wait 10", "sdspage", "Command2", "wait 10", "end"}, {}},
-        DoubledPath{"Peptide", {"oldpep", "Command1", "Option1", "OK", "Command2", "Option2", "OK", "Command3", "Option3", "OK", "Command4", "Option4", "OK", "Command5", "Option5", "OK", "Command6", "Option6", "OK", "Command7", "Option7", "OK", "Command8", "Option8", "OK", "Ret", "hplc", "Command1", "Option1", "performhplc", "wait 10", "cleavage", "Option1", "Option3", "performelectr", "wait 10", "another_pH", "quitbutton"}, {}},
+        DoubledPath{"Peptide", {"oldpep", "Command1", "Option1", "OK", "Command2", "Option2", "OK", "Command3", "Option3", "OK", "Command4", "Option4", "OK", "Command5", "Option5", "OK", "Command6", "Option6", "OK", "Command7", "Option7", "OK", "Command8", "Option8", "OK", "Ret", "hplc", "Command1", "Option1", "performhplc", "wait 10", "another_sample", "Option1", "performhplc", "wait 10", "cleavage", "Option1", "Option3", "performelectr", "wait 10", "another_pH", "quitbutton"}, {}},
         DoubledPath{"mutate", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "OK", "Option21", "chargeOK", "end"}, {}},
         DoubledPath{"Pelloric", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "OK", "Option21", "chargeOK", "end"}, {}},
         DoubledPath{"Tarnwell", {"Command2", "wait 30", "Command6", "Command2", "wait 30", "Command6", "Command4", "wait 20", "Command5", "wait 30", "Command6", "Command3", "wait 30", "Command1"}, {}}),
-    [](const ::testing::TestParamInfo<DoubledPath>& info) { return std::string(info.param.program); });
+    [](const ::testing::TestParamInfo<DoubledPath>& info) {
+      return std::string(info.param.name ? info.param.name : info.param.program);
+    });
 
 }  // namespace

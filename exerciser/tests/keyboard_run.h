@@ -59,7 +59,9 @@ class PlainPrompt : public ombrelle::Prompt {
  public:
   explicit PlainPrompt(std::uint64_t seed) : rng_(seed) {}
   std::deque<std::optional<std::string>> scripted;
+  int asked = 0;  // prompts asked so far
   ombrelle::PromptAnswer ask(const ombrelle::PromptRequest& request) override {
+    ++asked;
     if (!scripted.empty()) {
       const std::optional<std::string> answer = scripted.front();
       scripted.pop_front();

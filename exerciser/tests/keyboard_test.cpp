@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <cstdio>
+#include <sstream>
+#include <fstream>
 
 #include "canvas.h"
 #include "keyboard_run.h"
@@ -51,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ButtonPressedByKeyboard,
     ::testing::Values(
         FocusCase{"Enzyme_UseTheseValues", "Enzyme", {"Option1", "Command2", "Option1"}, "rangeOK", "Label11"},
+        // A value confirmed as the prompt offered it is heard, and a second Return asks nothing.
+        FocusCase{"Enzyme_ChangeTemperatureToTheSameValue", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"},
+                  "changetemp", "Label9"},
         FocusCase{"Enzyme_PerformTheIncubations", "Enzyme",
                   {"Option1", "Command2", "Option1", "rangeOK", "Option6"}, "incubate", "Picture4"},
         // A save shows nothing new, and the button beside it would clear the results: the form
@@ -435,11 +440,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "vegetables, washing dishes, ironing, general office and laboratory work"}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
-// A seeded student: at each step a few Tabs, then Return on a button (often twice, as a hurried
-// student does) or Space or an arrow key on an option. After every key that pressed something, the focus
-// is on a control and not on an ending, and the program runs on. After every step (a button
-// pressed), the focus is where a second press does nothing: on a read-only text or picture, a chosen
-// option or the form itself, or, where the step changed nothing at all, still on the button.
+// A seeded student: at each step a few Tabs, then Return on a button, pressed again at once as a
+// hurried student does, or Space or an arrow key on an option. After every key that pressed
+// something, the focus is on a control and not on an ending, and the program runs on. After every
+// step (a button pressed), the focus is where a second press does nothing: on a read-only text or
+// picture, a chosen option or the form itself, or, where the step changed nothing at all, still on
+// the button; and the second Return indeed changes nothing: not the screen, not the results file,
+// and it asks no prompt.
 class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<const char*> {
  protected:
   // What the active window shows, control by control, to tell whether a step changed anything.
@@ -458,6 +465,13 @@ class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<co
       lines.push_back(line);
     }
     return lines;
+  }
+
+  std::string resultsText() const {
+    std::ifstream in(temp_ + "/simout.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 
   // Whether a second Return or Space on this control would do nothing.
@@ -523,18 +537,27 @@ TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
                    last += "\n  " + trail[i];
                  return last;
                }();
-        // Half the time the hurried second Return, on whatever the first one left focused.
-        QWidget* again = focused();
-        if (qobject_cast<QPushButton*>(again) && std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+        // The hurried second Return, on whatever the first one left focused (the form itself too).
+        QWidget* again = focused() ? focused() : QApplication::activeWindow();
+        if (again) {
           const std::string second = describe(again);
-          key(Qt::Key_Return);
+          const std::vector<std::string> screenBefore = screen();
+          const std::string resultsBefore = resultsText();
+          const int askedBefore = prompt_->asked;
+          QTest::keyClick(again, Qt::Key_Return);
+          settle();
           pressed("Return again on " + second);
+          if (HasFatalFailure()) break;
+          EXPECT_EQ(screen(), screenBefore) << "the second Return on " << second << " changed the screen";
+          EXPECT_EQ(resultsText(), resultsBefore) << "the second Return on " << second << " saved";
+          EXPECT_EQ(prompt_->asked, askedBefore) << "the second Return on " << second << " asked a prompt";
+          if (HasFailure()) break;
         }
       } else {
         tab();
       }
     }
-    if (HasFatalFailure()) {
+    if (HasFailure()) {
       std::string last;
       for (size_t i = trail.size() > 12 ? trail.size() - 12 : 0; i < trail.size(); ++i) last += "\n  " + trail[i];
       ADD_FAILURE() << "the last keys of " << program << ":" << last;
