@@ -374,6 +374,15 @@ class KeyboardFocus : public QObject {
   void manage(QWidget* window) { entry(window).managed = true; }
   void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
   void focusAfterStep(QWidget* text) { declared_ = text; }
+  void runEnded(QWidget* text) {
+    QWidget* window = text->window();
+    Window* s = managed(window);
+    if (!s || !running_ || step_ || !text->isVisible()) return;
+    QWidget* now = window->focusWidget();
+    if (now && now != window && now != s->restingAt) return;  // the student's own place
+    place(text);
+    s->restingAt = text;
+  }
   void promptAsked() {
     if (step_) step_->asked = true;
   }
@@ -1050,6 +1059,10 @@ std::vector<QRadioButton*> optionsInReadingOrder(QRadioButton* option) {
     if (roleOf(m, window) == Role::Control) options.push_back(static_cast<QRadioButton*>(m));
   return options;
 }
+void focusAfterRun(QWidget* text) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->runEnded(text);
+}
+
 void notePromptAsked() {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->promptAsked();
 }

@@ -67,6 +67,11 @@ QString readableName(const QLabel* label);
 // unchanged); only a read-only text or picture is taken. Called from the step's handler.
 void focusAfterStep(QWidget* text);
 
+// A run that a step started (a trace drawn on the clock) is over, and `text` is where its end is
+// heard: the focus goes there, as after the step, where the student has not moved it since the
+// step placed it. Called as the run ends.
+void focusAfterRun(QWidget* text);
+
 // Controls the student reads right after `anchor` rather than where they stand (the answers given
 // to a quiz, below its questions; the next steps beside a result that lies below them): while the
 // anchor is a Tab stop, those that are stops come right after it in the reading order.

@@ -147,8 +147,6 @@ void ExperimentForm::addRunButtons(const QString& anotherCaption, int anotherTop
   connect(savethese, &QPushButton::clicked, this, &ExperimentForm::savethese_Click);
 }
 
-void ExperimentForm::keyboardOrder() { choices_.front()->setFocus(); }
-
 void ExperimentForm::clearChoices() {
   for (ombrelle::OptionButton* option : Option)
     if (option) option->clear();

@@ -111,9 +111,6 @@ class ExperimentForm : public ombrelle::Form {
   // savethese at 352 pixels and another at its own place, in the button column and hidden; they are
   // made top to bottom, so that a screen reader meets them as they stand.
   void addRunButtons(const QString& anotherCaption, int anotherTop);
-  // Option1 has the focus when the form opens; Tab goes on as the screen reads (every form's
-  // order, common/keyboard_focus.h).
-  void keyboardOrder();
   // Every option of the form cleared, running nothing.
   void clearChoices();
   // The run is shown: its results may be saved or another run set up.

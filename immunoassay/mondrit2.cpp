@@ -35,7 +35,6 @@ mondrit2::mondrit2(State& state)
   Label9 = addGraphLabel("Label9", "^ dilution 1:10000", graph1, 6840, 5640);
   // Heard with its title, its axes and then the key to its two curves.
   graph1->showsResult({Label4, Label1, Label3, Label2, Label7, Label8, Label9, Label5, Label6});
-  keyboardOrder();
 }
 
 void mondrit2::Form_Load() {

@@ -33,7 +33,6 @@ mondrit3::mondrit3(State& state)
 
   addAntiserumAndDilutionFrames(448);
   addRunButtons("Test another antiserum", 312);
-  keyboardOrder();
 }
 
 void mondrit3::Form_Load() {

@@ -59,7 +59,6 @@ mondrit4::mondrit4(State& state)
   graph1->showsResult({Label17, Label15, Label2, Label4, Label7});
 
   addRunButtons("Test another antiserum", 312);
-  keyboardOrder();
 }
 
 void mondrit4::Form_Load() { clearChoices(); }

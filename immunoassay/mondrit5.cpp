@@ -58,7 +58,6 @@ mondrit5::mondrit5(State& state)
   // The advice on reading the graph: whether to repeat the assay.
   ombrelle::markReadable(Label6);
   addRunButtons("Repeat the assay", 392);
-  keyboardOrder();
 }
 
 void mondrit5::Form_Load() {

@@ -337,10 +337,8 @@ void brennick2::endOfRun() {
   savethese->show();
   morexpts->show();
   Command2->show();
-  // The keyboard goes to the trace the run drew, heard with where the mitochondria went in: the
-  // run's end is heard, and Return pressed again saves nothing. A place the student tabbed to
-  // during the run, other than the trace itself, stays theirs.
-  if (!focusWidget() || focusWidget() == this || focusWidget() == graph1) Text1->setFocus();
+  // The run's end is heard where the trace says where the mitochondria went in.
+  ombrelle::focusAfterRun(Text1);
 }
 
 void brennick2::closeBox() {
@@ -365,7 +363,6 @@ void brennick2::morexpts_Click() {
                           Option13, Option14, amytal, Option15, Option16});
   chain_.reset();
   showChain();
-  Command1->setFocus();
 }
 
 void brennick2::Command2_Click() {
