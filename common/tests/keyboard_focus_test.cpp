@@ -663,7 +663,9 @@ TEST_P(PromptsOpenedByAKey, HoldBackReturnAndSpaceInTheirFirstHalfSecond) {
   settle();
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(taken, c.taken);
-  if (!c.taken) EXPECT_EQ(answers[1].text, "14") << "the second prompt's default stands";
+  if (!c.taken) {
+    EXPECT_EQ(answers[1].text, "14") << "the second prompt's default stands";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
