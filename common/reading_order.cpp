@@ -298,8 +298,11 @@ void markSaving(std::initializer_list<QWidget*> controls) {
 bool isSaving(const QWidget* control) { return control && control->property(kSavingProperty).toBool(); }
 
 void markReadable(QLabel* label, const QString& caption, const QString& whenBlank) {
+  const bool marked = isReadable(label);
   label->setProperty(kReadableProperty, caption);
   label->setProperty(kWhenBlankProperty, whenBlank);
+  // Marked again (its caption changes): a screen reader keeps the reading it holds of it.
+  if (marked) return;
   label->setFocusPolicy(Qt::TabFocus);
   // Qt may have read the label as it was made, as a plain label: that reading goes, so that the
   // next one reads it as it is now.

@@ -35,7 +35,8 @@ bool isSaving(const QWidget* control);
 // reading order while it says something, read as a text. `caption` says what it states and is
 // heard before it ("Total daily energy expenditure"); without one the text speaks for itself. After
 // a step that changed what it says, the focus goes to it as to a box of results. `whenBlank`, where
-// given, is what it says while its text is blank (a value not set): it stays a stop then.
+// given, is what it says while its text is blank (a value not set): it stays a stop then. Marked
+// again, it changes what it states (a mark it now bears).
 void markReadable(QLabel* label, const QString& caption = {}, const QString& whenBlank = {});
 bool isReadable(const QWidget* control);
 // What a readable label is heard as: its caption and its text (or what it says when blank).

@@ -1,6 +1,5 @@
 #include "enzassay.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 
 #include "enzyme_program.h"
@@ -301,23 +300,13 @@ void enzassay::rangeOK_Click() {
 
 // The value label is heard as its condition, the red mark when it must be set again, and its value,
 // or "not set" while it is blank, so that it stays a stop. A screen reader on it hears the change
-// once: Qt tells it of the new name, or, where a new mark gave the label a new reading, the focus is
-// told to be on that one.
+// once, as its name.
 void enzassay::showConditionValue(int condition, const QString& value) {
   QLabel* label = valueLabel(condition);
   label->setText(value);
-  const bool marked = needsSetting_[condition];
-  const bool remarked = marked != heardMarked_[condition];
-  if (remarked) {
-    heardMarked_[condition] = marked;
-    const QString name = conditionLabel(condition)->text().trimmed();
-    ombrelle::markReadable(label, marked ? name + ": to be set again," : name, kNotSet);
-  }
+  const QString name = conditionLabel(condition)->text().trimmed();
+  ombrelle::markReadable(label, needsSetting_[condition] ? name + ": to be set again," : name, kNotSet);
   label->setAccessibleName(ombrelle::readableName(label));
-  if (remarked && label->hasFocus() && QAccessible::isActive()) {
-    QAccessibleEvent focus(label, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
 }
 
 void enzassay::change_Click(int condition) {

@@ -98,7 +98,6 @@ class enzassay : public ombrelle::Form {
 
   State& state_;
   bool needsSetting_[6] = {};
-  bool heardMarked_[6] = {};  // whether its value label is heard with the mark
   // The setting of a condition chosen to vary, given back if its range is not used.
   ombrelle::Value heldSetting_;
   bool holdingSetting_ = false;
