@@ -99,23 +99,34 @@ class RecordingSink : public PageSink {
   bool pageBreak_ = false;
 };
 
-// Hands a printout's pages to a recording that outlives the printout (the printout owns its sink).
+// Hands a printout's pages on to another sink, noting whether it began a document: a recording
+// that outlives the printout (the printout owns its sink), or a sink the caller holds.
 class ForwardingSink : public PageSink {
  public:
-  explicit ForwardingSink(std::shared_ptr<RecordingSink> to) : to_(std::move(to)) {}
-  bool begin(const std::string& fontName) override { return to_->begin(fontName); }
-  SheetGeometry geometry() const override { return to_->geometry(); }
-  void setPointSize(double points) override { to_->setPointSize(points); }
+  explicit ForwardingSink(std::shared_ptr<PageSink> to) : kept_(std::move(to)), to_(*kept_) {}
+  explicit ForwardingSink(PageSink& to) : to_(to) {}
+  bool begin(const std::string& fontName) override {
+    begun_ = true;
+    return to_.begin(fontName);
+  }
+  SheetGeometry geometry() const override { return to_.geometry(); }
+  void setPointSize(double points) override { to_.setPointSize(points); }
   using PageSink::printLine;
-  void printLine(const std::string& line, int tabColumn) override { to_->printLine(line, tabColumn); }
-  void drawLine(double x1, double y1, double x2, double y2) override { to_->drawLine(x1, y1, x2, y2); }
-  void newPage() override { to_->newPage(); }
-  void newSheet() override { to_->newSheet(); }
-  bool end() override { return to_->end(); }
-  void abort() override { to_->abort(); }
+  void printLine(const std::string& line, int tabColumn) override { to_.printLine(line, tabColumn); }
+  void drawLine(double x1, double y1, double x2, double y2) override { to_.drawLine(x1, y1, x2, y2); }
+  void newPage() override { to_.newPage(); }
+  void newSheet() override { to_.newSheet(); }
+  bool end() override { return to_.end(); }
+  void abort() override { to_.abort(); }
+  std::string destination() const override { return to_.destination(); }
+  std::string failure() const override { return to_.failure(); }
+  // Whether the printout began a document at all.
+  bool begun() const { return begun_; }
 
  private:
-  std::shared_ptr<RecordingSink> to_;
+  std::shared_ptr<PageSink> kept_;
+  PageSink& to_;
+  bool begun_ = false;
 };
 
 // Prints the results file's lines with the style and the student's name; false when the sink

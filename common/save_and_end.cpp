@@ -96,33 +96,6 @@ bool pdfWasAskedFor(const std::string& destination) {
   return asked && *asked && destination == asked;
 }
 
-// Passes the printout on to the sink, noting whether it began a document at all: a printout of
-// pages of saved results has none to print when nothing was saved.
-class NotingSink : public PageSink {
- public:
-  explicit NotingSink(PageSink& to) : to_(to) {}
-  bool begin(const std::string& fontName) override {
-    begun = true;
-    return to_.begin(fontName);
-  }
-  SheetGeometry geometry() const override { return to_.geometry(); }
-  void setPointSize(double points) override { to_.setPointSize(points); }
-  using PageSink::printLine;
-  void printLine(const std::string& line, int tabColumn) override { to_.printLine(line, tabColumn); }
-  void drawLine(double x1, double y1, double x2, double y2) override { to_.drawLine(x1, y1, x2, y2); }
-  void newPage() override { to_.newPage(); }
-  void newSheet() override { to_.newSheet(); }
-  bool end() override { return to_.end(); }
-  void abort() override { to_.abort(); }
-  std::string destination() const override { return to_.destination(); }
-  std::string failure() const override { return to_.failure(); }
-
-  bool begun = false;
-
- private:
-  PageSink& to_;
-};
-
 }  // namespace
 
 void printAndEnd(const PrintoutStyle& style, std::initializer_list<QWidget*> endingButtons) {
@@ -161,7 +134,7 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     return;
   }
   std::unique_ptr<PageSink> sink = program.makePageSink();
-  NotingSink noted(*sink);
+  ForwardingSink noted(*sink);  // a printout of saved results alone begins none when none were saved
   bool printed = false;
   {
     BusyCursor busy;
@@ -199,7 +172,7 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
       notice += QString("\nWhat the file still holds was printed to the PDF file\n%1")
                     .arg(QString::fromStdString(destination));
     program.tell(notice);
-  } else if (!noted.begun && file.savedLines() == 0) {
+  } else if (!noted.begun() && file.savedLines() == 0) {
     // A printout that is the saved results alone (a page per saved run) has nothing to put on paper.
     program.tell(QString::fromUtf8(kNothingSavedNothingPrinted));
   } else if (!destination.empty()) {
