@@ -1,13 +1,10 @@
 #include "keyboard_focus.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -29,7 +26,6 @@ namespace ombrelle {
 namespace {
 
 using namespace reading;
-
 
 // How long a prompt or notice that the student's key or click opened holds back Return and Space.
 constexpr double kKeysHeldMs = 500;
@@ -220,11 +216,6 @@ class KeyboardFocus : public QObject {
   }
 
  private:
-  static KeyboardFocus*& instance() {
-    static KeyboardFocus* focus = nullptr;
-    return focus;
-  }
-
   // What is known of one top-level window.
   struct Window {
     bool managed = false;
@@ -269,8 +260,7 @@ class KeyboardFocus : public QObject {
     bool asked = false;             // it asked through a prompt, notice or chooser
   };
 
-  explicit KeyboardFocus(QObject* parent) : QObject(parent) { instance() = this; }
-  ~KeyboardFocus() override { instance() = nullptr; }
+  using QObject::QObject;
 
   Window& entry(QWidget* window) {
     auto it = windows_.find(window);
@@ -412,7 +402,7 @@ class KeyboardFocus : public QObject {
     return now.resultText && !now.text.trimmed().isEmpty() && (!was || was->text != now.text);
   }
   QWidget* changedText(QWidget* window, const Snapshot& then) const { return firstChanged(window, then, textChanged); }
-  static bool changedText(QWidget* w, QWidget* window, const Snapshot& then) {
+  static bool textChangedAt(QWidget* w, QWidget* window, const Snapshot& then) {
     return then.taken && textChanged(shownBy(w, window), then.find(w));
   }
   // The first picture showing a result that was drawn on since then.
@@ -459,7 +449,7 @@ class KeyboardFocus : public QObject {
     // The texts the step changed, and the controls it offered: what appeared, the endings only
     // where nothing else did (they may be all it offered).
     for (QWidget* w : readingOrder(window)) {
-      if (roleOf(w, window) == Role::Text && (w == declared || appeared(w) || changedText(w, window, before)))
+      if (roleOf(w, window) == Role::Text && (w == declared || appeared(w) || textChangedAt(w, window, before)))
         s->readOn.emplace_back(w);
       if (roleOf(w, window) == Role::Control && appeared(w)) s->offers.emplace_back(w);
     }
@@ -467,7 +457,10 @@ class KeyboardFocus : public QObject {
       if (!s->offered && !isDiscarding(w)) s->offered = controlFor(w, window);
     if (!s->offered)
       for (QWidget* w : readingOrder(window))
-        if (!s->offered && isEnding(w) && appeared(w)) s->offers.emplace_back(s->offered = w);
+        if (!s->offered && isEnding(w) && appeared(w)) {
+          s->offered = w;
+          s->offers.emplace_back(w);
+        }
     if (s->offered) return;
     // Else the control after the one the student acted on: the next question. A chooser's OK that
     // went with its frame answered the question whose step opened it.
