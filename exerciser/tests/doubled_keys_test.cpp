@@ -399,20 +399,18 @@ TEST_P(DoubledKeys, EverySecondPressActsOnNothing) {
   }
 }
 
+const std::vector<const char*> kEnzymePath = {
+    "Option1", "Command2", "Option1", "Space rangenotOK", "Option1", "rangeOK", "changetemp", "Option7", "Option10",
+    "incubate", "savethese", "Space morexpts", "Option2", "rangeOK", "Option6", "incubate", "correcterror",
+    "changeph", "incubate", "savethese", "Command1", "yesprint"};
+const std::vector<std::optional<std::string>> kEnzymeAnswers = {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"};
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, DoubledKeys,
     ::testing::Values(
-        DoubledPath{"Enzyme",
-                    {"Option1", "Command2", "Option1", "Space rangenotOK", "Option1", "rangeOK", "changetemp", "Option7",
-                     "Option10", "incubate", "savethese", "Space morexpts", "Option2", "rangeOK", "Option6", "incubate",
-                     "correcterror", "changeph", "incubate", "savethese", "Command1", "yesprint"},
-                    {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"}, true},
-        // The same path by mouse: each step a real click, the second press a key.
-        DoubledPath{"Enzyme",
-                    {"Option1", "Command2", "Option1", "rangenotOK", "Option1", "rangeOK", "changetemp", "Option7",
-                     "Option10", "incubate", "savethese", "morexpts", "Option2", "rangeOK", "Option6", "incubate",
-                     "correcterror", "changeph", "incubate", "savethese", "Command1", "yesprint"},
-                    {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"}, true, true, "EnzymeByMouse", true},
+        DoubledPath{"Enzyme", kEnzymePath, kEnzymeAnswers, true},
+        // The same path by mouse: each step a real click (a Space step too), the second press a key.
+        DoubledPath{"Enzyme", kEnzymePath, kEnzymeAnswers, true, true, "EnzymeByMouse", true},
         DoubledPath{"Urea",
                     {"arginine", "changevalues", "arginine", "incubate", "printthese", "morexpts", "ornithine",
                      "incubate", "printthese", "quitbutton", "yesprint"},
