@@ -197,11 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A step whose button stays, beside a box of results shown before the key: the focus goes to the
 // box when the step changed its text; else the form holds it, though the step opened a frame of
-// options; and where the step changed nothing at all, the focus stays on the button.
+// options; where the step changed nothing at all, the focus stays on the button; but a step that
+// asked a prompt acted, though its answer changed nothing: a second Return would ask again.
+enum class Asks { Nothing, ScriptedPrompt, Dialog };
 struct StayingCase {
   const char* name;
   const char* printed;  // what the step prints into the box, which said "12.5"
   const char* focused;
+  Asks asks = Asks::Nothing;
 };
 
 class ButtonStays : public ProgramFixture, public ::testing::WithParamInterface<StayingCase> {};
@@ -209,6 +212,12 @@ class ButtonStays : public ProgramFixture, public ::testing::WithParamInterface<
 TEST_P(ButtonStays, TheFocusGoesToWhatTheStepChanged) {
   Canvas* box = nullptr;
   StepForm f([&](StepForm& form) {
+    if (GetParam().asks == Asks::ScriptedPrompt) inputBox("How many minutes?", "", "10", 0, 0);
+    if (GetParam().asks == Asks::Dialog) {
+      QDialog prompt(form.form);
+      QTimer::singleShot(0, &prompt, &QDialog::accept);
+      prompt.exec();
+    }
     if (!GetParam().printed) return;
     box->cls();
     box->print({std::string(GetParam().printed)});
@@ -225,7 +234,10 @@ TEST_P(ButtonStays, TheFocusGoesToWhatTheStepChanged) {
 INSTANTIATE_TEST_SUITE_P(Steps, ButtonStays,
                          ::testing::Values(StayingCase{"ChangedTextTakesTheFocus", "13.0", "box"},
                                            StayingCase{"UnchangedTextTakesNoFocus", "12.5", "f"},
-                                           StayingCase{"NothingChangedKeepsTheFocus", nullptr, "step"}),
+                                           StayingCase{"NothingChangedKeepsTheFocus", nullptr, "step"},
+                                           StayingCase{"APromptAnsweredAsOfferedMovesOn", nullptr, "f",
+                                                       Asks::ScriptedPrompt},
+                                           StayingCase{"ADialogClosedAsOpenedMovesOn", nullptr, "f", Asks::Dialog}),
                          [](const ::testing::TestParamInfo<StayingCase>& info) { return std::string(info.param.name); });
 
 class KeyboardFocusTest : public ProgramFixture {};
