@@ -282,11 +282,6 @@ class KeyboardFocus : public QObject {
   bool keyEvent(QWidget* w, QKeyEvent* key) {
     const bool presses = pressKey(key->key());
     if (presses && keysHeldForMs(w->window()) > 0) return true;  // the second press of a double press
-    // A key no control took goes on to the controls that hold it: one key, not a new one.
-    const bool passedUp = key == lastKey_ && lastKeyTo_ && w->isAncestorOf(lastKeyTo_) && w != QApplication::focusWidget();
-    lastKey_ = key;
-    lastKeyTo_ = w;
-    if (passedUp) return false;
     if (key->type() == QEvent::KeyRelease) {
       studentInputAt(loopLevel());
       // Space clicks a button as it is let go, where it went down.
@@ -685,10 +680,6 @@ class KeyboardFocus : public QObject {
   Snapshot before_;
   int inputLevel_ = -1;
   bool running_ = true;
-  // The key event seen last, and the control it came to, to tell a key passed up to the controls
-  // that hold it from a new one.
-  const QKeyEvent* lastKey_ = nullptr;
-  QPointer<QWidget> lastKeyTo_;
 };
 
 }  // namespace

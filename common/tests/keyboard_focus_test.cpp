@@ -242,6 +242,41 @@ INSTANTIATE_TEST_SUITE_P(Steps, ButtonStays,
 
 class KeyboardFocusTest : public ProgramFixture {};
 
+// A key that comes before the event loop has turned after a step, so before the step's end has
+// placed the focus: the step ends first, and the key goes where it put the focus (on the results
+// it printed), not to the step's button, which is still focused and would run the step again.
+struct EarlyKeyCase {
+  const char* name;
+  Qt::Key key;
+  const char* focused;
+};
+
+class AKeyBeforeTheStepHasEnded : public ProgramFixture, public ::testing::WithParamInterface<EarlyKeyCase> {};
+
+TEST_P(AKeyBeforeTheStepHasEnded, GoesWhereTheStepPutTheFocus) {
+  int runs = 0;
+  Canvas* box = nullptr;
+  StepForm f([&](StepForm&) {
+    ++runs;
+    box->cls();
+    box->print({std::to_string(runs)});
+  });
+  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
+  box->print({"0"});
+  box->show();
+  QTest::keyClick(f.step, Qt::Key_Return);
+  ASSERT_EQ(focusedName(), "step") << "the step has not ended yet";
+  QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+  settle();
+  EXPECT_EQ(runs, 1) << "the step ran again";
+  EXPECT_EQ(focusedName(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AKeyBeforeTheStepHasEnded,
+                         ::testing::Values(EarlyKeyCase{"Return", Qt::Key_Return, "box"},
+                                           EarlyKeyCase{"Backtab", Qt::Key_Backtab, "after"}),
+                         [](const ::testing::TestParamInfo<EarlyKeyCase>& info) { return std::string(info.param.name); });
+
 // A text the step's handler declares is heard, also where the step left it as it was (a choice
 // confirmed unchanged): nothing else would take the focus there.
 TEST_F(KeyboardFocusTest, ATextTheHandlerDeclaresIsHeardUnchanged) {
