@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <cstdio>
-#include <sstream>
 #include <fstream>
+#include <sstream>
 
 #include "canvas.h"
 #include "keyboard_run.h"
@@ -144,9 +144,8 @@ struct KeyPath {
   std::vector<std::optional<std::string>> answers;  // the first prompts' answers (nullopt: Cancel)
   std::vector<const char*> keys;  // then on the focused control: "Tab", "Backtab", "Down", "Up",
                                   // "Space", "Return", "Right", "Left", "wait" for two seconds of the
-                                  // program's time, "Tab to <control>" for as many Tabs as it takes
-                                  // to reach it, or "Tab to a control" for as many as it takes to
-                                  // reach the first control that acts (texts on the way are read)
+                                  // program's time, or "Tab to <control>" for as many Tabs as it
+                                  // takes to reach it
   const char* focused;
   const char* offered = nullptr;  // a control that shows by then, when the path waits for one
   const char* heard = nullptr;    // what a screen reader hears of the focused control then
@@ -173,16 +172,6 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
   for (const char* k : c.keys) {
     if (std::string(k) == "wait") {
       for (int i = 0; i < 20; ++i) settle(100);
-    } else if (std::string(k) == "Tab to a control") {
-      auto reads = [](const QWidget* w) {
-        if (auto* box = qobject_cast<const ombrelle::Canvas*>(w)) return !box->clickable();
-        return qobject_cast<const QLabel*>(w) != nullptr;
-      };
-      tab();
-      for (int i = 0; i < 20 && focused() && reads(focused()); ++i) {
-        trail += "\n  Tab (reading) -> " + describe(focused());
-        tab();
-      }
     } else if (std::string(k).rfind(tabTo, 0) == 0) {
       const std::string target = std::string(k).substr(tabTo.size());
       for (int i = 0; i < 100 && nameOf(focused()) != target; ++i) {
@@ -387,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"mutate_TabFromAColonyChosenGoesOnToSequenceIt", "mutate",
                 {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
                  "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"},
-                {}, {"Tab to a control"}, "sequence"},
+                {}, {"Tab"}, "sequence"},
         // The arrow keys go through a group of options in the order it is read, however it stands
         // in columns, round from the last to the first.
         KeyPath{"Brennick_DownGoesFromMalateToSuccinate", "Brennick", {"Command1", "malate"}, {}, {"Down"}, "succinate"},
