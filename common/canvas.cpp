@@ -298,7 +298,9 @@ void Canvas::grid(const std::vector<double>& xs, const std::vector<double>& ys, 
   for (double y : ys) line(left, y, right, y, color);
 }
 
-void Canvas::showsResult(std::initializer_list<QLabel*> scale) {
+void Canvas::showsResult(std::initializer_list<QLabel*> scale) { showsResult(std::vector<QLabel*>(scale)); }
+
+void Canvas::showsResult(const std::vector<QLabel*>& scale) {
   showsResult_ = true;
   scale_.assign(scale.begin(), scale.end());
   // A stop for what it shows, not for its text: emptied, it stays one.

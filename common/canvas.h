@@ -43,6 +43,7 @@ class Canvas : public QFrame {
   // shows, text or none, on which Return and Space do nothing. A screen reader hears its name and
   // then what the labels of its scale say, those that show ("100 %", "0 %").
   void showsResult(std::initializer_list<QLabel*> scale = {});
+  void showsResult(const std::vector<QLabel*>& scale);
   bool showsAResult() const { return showsResult_; }
   // The name a screen reader hears: the box's own, then its scale's.
   QString spokenName() const;

@@ -1,5 +1,7 @@
 #include "study_form.h"
 
+#include <vector>
+
 #include "assistive.h"
 #include "program.h"
 #include "save_and_end.h"
@@ -58,9 +60,9 @@ StudyForm::StudyForm(SidraneState& state, const QString& name, blocks::Study stu
     weekLabels[w] = label;
   }
   // Heard with its two sides and each week's caption, as they stand.
-  static_assert(kLastWeek == 10, "the chart is heard with every week's caption");
-  Picture4->showsResult({Label3, Label4, weekLabels[0], weekLabels[1], weekLabels[2], weekLabels[3], weekLabels[4],
-                         weekLabels[5], weekLabels[6], weekLabels[7], weekLabels[8], weekLabels[9]});
+  std::vector<QLabel*> scale{Label3, Label4};
+  scale.insert(scale.end(), weekLabels.begin(), weekLabels.end());
+  Picture4->showsResult(scale);
 
   Command6 = addColumnButton("Command6", "Choose a person to study", 296);
   Command4 = addColumnButton("Command4", "Another week", 328);
