@@ -225,6 +225,8 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, QRect 
   b->setAccessibleName(caption);
   b->setGeometry(geometry);
   b->setAutoDefault(false);
+  // Connected first, so that a step the student's click begins has begun when the handler runs.
+  QObject::connect(b, &QAbstractButton::clicked, b, [b] { stepClicked(b); });
   return b;
 }
 

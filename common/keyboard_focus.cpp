@@ -127,7 +127,11 @@ class KeyboardFocus : public QObject {
 
   void manage(QWidget* window) { entry(window).managed = true; }
   void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
-  void focusAfterStep(QWidget* text) { declared_ = text; }
+  void stepClicked(QWidget* control) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
+}
+
+void focusAfterStep(QWidget* text) { declared_ = text; }
   void runEnded(QWidget* text) {
     QWidget* window = text->window();
     Window* s = managed(window);
@@ -143,6 +147,15 @@ class KeyboardFocus : public QObject {
   void setRunning(bool running) {
     running_ = running;
     if (!running) step_.reset();
+  }
+
+  // A button or picture was clicked: the step begins where the student's own key or click did it.
+  void clicked(QWidget* w) {
+    if (!input_ || (input_ != w && !w->isAncestorOf(input_))) return;
+    if (!running_ || !stepControl(w) || !managed(w->window())) return;
+    Window& s = entry(w->window());
+    step_ = Step{w->window(), w, s.opener, s.openerControl, s.openerBefore, loopLevel(), shownCount_, false};
+    scheduleStepEnd();
   }
 
   QWidget* firstFocusOf(QWidget* window) {
@@ -184,6 +197,11 @@ class KeyboardFocus : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // The second click of a double click whose first pressed something presses nothing, wherever
+    // it lands: on what the first click's step brought up under the pointer (the next prompt's OK,
+    // the next form's button), or on the same button again. It is seen first by the window it
+    // comes to, before a control there takes the focus for it.
+    if (event->type() == QEvent::MouseButtonDblClick && firstClickPressed_) return true;
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
@@ -194,11 +212,12 @@ class KeyboardFocus : public QObject {
         endStepBeforeInput();
         studentInputAt(loopLevel());
         studentActs(w->window());
-        stepStarts(w);  // a picture is clicked as the button goes down
+        firstClickPressed_ = pressable(w);
+        inputAt(w);
         break;
-      case QEvent::MouseButtonRelease:  // a command button is clicked as it comes up
+      case QEvent::MouseButtonRelease:
         studentInputAt(loopLevel());
-        stepStarts(w);
+        inputAt(w);
         break;
       case QEvent::Paint:
         if (w->hasFocus() && isReadable(w)) return paintFocusedLabel(w, event);
@@ -277,16 +296,22 @@ class KeyboardFocus : public QObject {
     return it != windows_.end() && it->second.managed ? &it->second : nullptr;
   }
   static int loopLevel() { return QThread::currentThread()->loopLevel(); }
-  static void place(QWidget* w) { w->setFocus(Qt::OtherFocusReason); }
+  // Nothing takes the focus from a button that a key or the mouse button holds down: it would
+  // come up having clicked nothing.
+  static void place(QWidget* w) {
+    auto* held = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (held && held != w && held->isDown()) return;
+    w->setFocus(Qt::OtherFocusReason);
+  }
 
   bool keyEvent(QWidget* w, QKeyEvent* key) {
     const bool presses = pressKey(key->key());
     if (presses && keysHeldForMs(w->window()) > 0) return true;  // the second press of a double press
     if (key->type() == QEvent::KeyRelease) {
+      // Space clicks a button as it comes up: a step may begin here. Nothing else happens between
+      // a key's press and its release, so the button it went down on is still the focused one.
       studentInputAt(loopLevel());
-      // Space clicks a button as it is let go, where it went down.
-      if (key->key() == Qt::Key_Space && !key->isAutoRepeat())
-        if (auto* button = qobject_cast<QAbstractButton*>(w); !button || button->isDown()) stepStarts(w);
+      inputAt(w);
       return false;
     }
     // A handler still waits on its prompt, which has closed: its button has the focus back for a
@@ -306,7 +331,25 @@ class KeyboardFocus : public QObject {
     }
     studentInputAt(loopLevel());
     studentActs(w->window());
-    if (presses) stepStarts(w);
+    inputAt(w);
+    return false;
+  }
+
+  // The student's key or click is on its way to `w`: a button or picture that it clicks begins a
+  // step (stepClicked). A click made by a handler's own code while no input is on its way is none.
+  void inputAt(QWidget* w) {
+    input_ = w;
+    // Posted as the input comes in, so it runs once the input's delivery is over, and any click
+    // that the input made has been seen.
+    QTimer::singleShot(0, this, [this, seen = ++inputsSeen_] {
+      if (seen == inputsSeen_) input_ = nullptr;
+    });
+  }
+
+  // Whether a click here presses something: a button or an option, or a clickable picture.
+  static bool pressable(QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+      if (stepControl(w) || qobject_cast<QAbstractButton*>(w)) return true;
     return false;
   }
 
@@ -326,20 +369,10 @@ class KeyboardFocus : public QObject {
       if (state.managed) before_.add(w);
   }
 
-  void stepStarts(QWidget* w) {
-    if (!running_ || !stepControl(w) || !managed(w->window())) return;
-    // The press and the release of one key or click are one step.
-    if (step_ && step_->from == w) {
-      step_->loopLevel = std::min(step_->loopLevel, loopLevel());
-    } else {
-      Window& s = entry(w->window());
-      step_ = Step{w->window(), w, s.opener, s.openerControl, s.openerBefore, loopLevel(), shownCount_, false};
-    }
-    scheduleStepEnd();
-  }
-
   // The step's end is looked at once the event loop is back: at once, or when a prompt it asked
-  // through has closed.
+  // through has closed. Posted as the click comes in, so it runs before anything that the
+  // handler itself defers (a settle after a control it hid, a window's return), and after the
+  // input's own end (inputAt, studentInputAt), which were posted as the input came in.
   void scheduleStepEnd() {
     QTimer::singleShot(0, this, [this] {
       if (step_ && loopLevel() <= step_->loopLevel) stepEnds();
@@ -680,12 +713,22 @@ class KeyboardFocus : public QObject {
   Snapshot before_;
   int inputLevel_ = -1;
   bool running_ = true;
+  // Where the student's key or click is on its way to (inputAt), and how many have come.
+  QPointer<QWidget> input_;
+  std::uint64_t inputsSeen_ = 0;
+  // Whether the last click's press was on something it presses: the second click of a double
+  // click then presses nothing.
+  bool firstClickPressed_ = false;
 };
 
 }  // namespace
 
 void manageKeyboardFocus(QWidget* window) {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->manage(window);
+}
+
+void stepClicked(QWidget* control) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
 }
 
 void focusAfterStep(QWidget* text) {

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
@@ -725,5 +728,177 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldKeyCase{"AnOptionsPromptsHoldTheSecondReturn", true, Qt::Key_Return, 50, false},
                       HeldKeyCase{"AnOptionsPromptsHoldTheSecondSpace", true, Qt::Key_Space, 50, false}),
     [](const ::testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// How a student presses a step: Return, Space held for a moment (the event loop turns between the
+// key going down and coming up), or the mouse, pressed and let go apart.
+enum class Press { Return, Space, Mouse };
+
+void pressApart(QWidget* button, Press how) {
+  if (how == Press::Return) {
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+  } else if (how == Press::Space) {
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(button, Qt::Key_Space);
+    settle();
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+  } else {
+    QTest::mousePress(button, Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(button, Qt::LeftButton);
+  }
+  settle();
+}
+
+// A step by Space or the mouse acts exactly as the same step by Return, and nothing moves the
+// focus between the press and the release: a save saves (the form holds the focus after it), a
+// step that prints a result is heard on it.
+struct PressedCase {
+  const char* name;
+  Press how;
+  bool saves;           // the step is a save; else it prints into a box of results
+  const char* focused;  // then
+};
+
+class AStepPressedApart : public ProgramFixture, public ::testing::WithParamInterface<PressedCase> {};
+
+TEST_P(AStepPressedApart, ActsOnceAsByReturn) {
+  const PressedCase& c = GetParam();
+  int runs = 0;
+  Canvas* box = nullptr;
+  StepForm f([&](StepForm&) {
+    ++runs;
+    if (c.saves) return;
+    box->cls();
+    box->print({std::to_string(runs)});
+  });
+  if (c.saves) markSaving({f.step});
+  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
+  box->print({"0"});
+  box->show();
+  // The second time too, as a student saves a second experiment.
+  for (int time = 1; time <= 2; ++time) {
+    pressApart(f.step, c.how);
+    EXPECT_EQ(runs, time) << "press " << time;
+    EXPECT_EQ(focusedName(), c.focused) << "press " << time;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AStepPressedApart,
+    ::testing::Values(PressedCase{"SaveByReturn", Press::Return, true, "f"},
+                      PressedCase{"SaveBySpace", Press::Space, true, "f"},
+                      PressedCase{"SaveByMouse", Press::Mouse, true, "f"},
+                      PressedCase{"ResultBySpace", Press::Space, false, "box"},
+                      PressedCase{"ResultByMouse", Press::Mouse, false, "box"}),
+    [](const ::testing::TestParamInfo<PressedCase>& info) { return std::string(info.param.name); });
+
+// A real double click, through the window system as a mouse sends it: the second press within the
+// double-click interval at the same place, wherever it then lands.
+class DoubleClick {
+ public:
+  // The first click at `global`; `meanwhile` runs as a prompt it opens waits (so inside its event loop).
+  void first(QPoint global) {
+    at_ = global;
+    time_ += 10 * interval();
+    click(time_);
+  }
+  // The second click, `ms` after the first.
+  void second(int ms = 100) { click(time_ + static_cast<ulong>(ms)); }
+
+  static ulong interval() { return static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
+
+ private:
+  void click(ulong time) {
+    QWindow* window = QGuiApplication::topLevelAt(at_);
+    ASSERT_NE(window, nullptr) << "no window at " << at_.x() << "," << at_.y();
+    const QPointF local = window->mapFromGlobal(at_);
+    qt_handleMouseEvent(window, local, at_, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
+    QPointer<QWindow> still(window);
+    if (still)
+      qt_handleMouseEvent(window, local, at_, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time + 40);
+  }
+  QPoint at_;
+  static inline ulong time_ = 1000000;
+};
+
+QPoint middleOf(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+// A double click is one press: its second click presses nothing the first click's step brought
+// up under the pointer (a button in the same place, the next prompt's OK), nor the step's own
+// button again, and takes no focus.
+TEST_F(KeyboardFocusTest, ADoubleClickPressesNothingTheStepBroughtUp) {
+  int nexts = 0;
+  StepForm f([](StepForm& form) {
+    form.step->hide();
+    form.next->show();
+  });
+  f.next->setGeometry(f.step->geometry());  // the next form's button stands where the step's was
+  QObject::connect(f.next, &QPushButton::clicked, [&] { ++nexts; });
+  DoubleClick click;
+  click.first(middleOf(f.step));
+  settle();
+  ASSERT_TRUE(f.next->isVisible());
+  click.second();
+  settle();
+  EXPECT_EQ(nexts, 0) << "the second click pressed what the first one brought up";
+  EXPECT_EQ(focusedName(), "f");
+}
+
+TEST_F(KeyboardFocusTest, ADoubleClickOnAStepThatStaysRunsItOnce) {
+  int runs = 0;
+  Canvas* box = nullptr;
+  StepForm f([&](StepForm&) {
+    ++runs;
+    box->cls();
+    box->print({std::to_string(runs)});
+  });
+  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
+  box->print({"0"});
+  box->show();
+  DoubleClick click;
+  click.first(middleOf(f.step));
+  settle();
+  click.second();
+  settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(focusedName(), "box") << "the second click took the focus back to the button";
+  // A click after the double-click interval is a press of its own.
+  click.second(static_cast<int>(DoubleClick::interval()) + 100);
+  settle();
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(KeyboardFocusTest, ADoubleClickOnAPromptsOKLeavesTheNextPromptOpen) {
+  std::vector<int> answered;
+  DoubleClick click;
+  auto ask = [&](QWidget* parent, int number, QPoint okAt) {
+    QDialog prompt(parent);
+    auto* ok = new QPushButton("OK", &prompt);
+    ok->setGeometry(10, 10, 80, 25);
+    QObject::connect(ok, &QPushButton::clicked, &prompt, &QDialog::accept);
+    prompt.setGeometry(okAt.x() - 50, okAt.y() - 22, 200, 100);  // OK's middle at okAt
+    QTimer::singleShot(0, &prompt, [&, number, ok] {
+      if (number == 1) click.first(middleOf(ok));
+      else click.second();
+      QTimer::singleShot(0, &prompt, [&prompt] {
+        if (prompt.isVisible()) prompt.reject();  // the student reads it and cancels
+      });
+    });
+    answered.push_back(prompt.exec() == QDialog::Accepted ? number : -number);
+  };
+  StepForm f([&](StepForm& form) {
+    const QPoint okAt = middleOf(form.before) + QPoint(300, 200);
+    ask(form.form, 1, okAt);
+    ask(form.form, 2, okAt);
+  });
+  f.pressStep();
+  settle();
+  EXPECT_EQ(answered, (std::vector<int>{1, -2})) << "the second click answered the second prompt";
+}
 
 }  // namespace
