@@ -167,25 +167,39 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
   }
 
   // Where the next Tab goes from where a step left the focus, when the student is still there: on
-  // through the texts that follow it, then to what the step offered. nullptr: Tab as ever.
+  // through the texts on the way to what the step offered, passing the controls between, then to
+  // what it offered. On the way to what appeared, every text is read; on the way to the next
+  // question, the texts the step changed, and those after the question it answered (the value
+  // beside the next button), but not the questions still to come. nullptr: Tab as ever.
   QWidget* nextAfterStep(QWidget* window, QWidget* focused, const std::vector<QWidget*>& stops) {
     Window* s = managed(window);
     if (!s || !s->offered || (focused ? focused : window) != s->restingAt) return nullptr;
     QWidget* offered = std::exchange(s->offered, nullptr);
-    if (std::find(stops.begin(), stops.end(), offered) == stops.end()) return nullptr;
+    const auto to = std::find(stops.begin(), stops.end(), offered);
+    if (to == stops.end()) return nullptr;
+    // From the form itself there is no way to read along: straight to what was offered.
+    const auto at = std::find(stops.begin(), stops.end(), focused);
+    if (!focused || at == stops.end()) return offered;
     auto among = [](const std::vector<QPointer<QWidget>>& list, QWidget* w) {
       return std::find(list.begin(), list.end(), w) != list.end();
     };
-    if (auto at = std::find(stops.begin(), stops.end(), focused); focused && at != stops.end()) {
-      QWidget* next = at + 1 != stops.end() ? *(at + 1) : stops.front();
-      if (among(s->readOn, next)) {
-        s->offered = offered;
-        s->restingAt = next;
-        return next;
-      }
-      // A control the step offered, or one stated to be read right after where the focus is.
+    auto readOn = [&](QWidget* next) {
+      s->offered = offered;
+      s->restingAt = next;
+      return next;
+    };
+    // Right after where the focus is: a text the step changed (round past the last stop too), a
+    // control it offered, or one stated to be read there.
+    QWidget* next = at + 1 != stops.end() ? *(at + 1) : stops.front();
+    if (next != offered) {
+      if (among(s->readOn, next)) return readOn(next);
       if (among(s->offers, next) || statedToReadAfter(focused, next)) return next;
     }
+    if (to < at) return offered;
+    auto readAll = at + 1;
+    if (s->readAllFrom) readAll = std::max(readAll, std::min(std::find(stops.begin(), stops.end(), s->readAllFrom.data()), to));
+    for (auto it = at + 1; it != to; ++it)
+      if (roleOf(*it, window) == Role::Text && (among(s->readOn, *it) || it >= readAll)) return readOn(*it);
     return offered;
   }
 
@@ -255,6 +269,9 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     std::vector<QPointer<QWidget>> readOn;
     std::vector<QPointer<QWidget>> offers;
     QPointer<QWidget> offered;
+    // Where the offered control is the next question: the stop after the question answered, from
+    // which on every text on the way is read (before it, only the texts the step changed).
+    QPointer<QWidget> readAllFrom;
     // The last step's control here: the question a chooser that closes with its frame answered.
     QPointer<QWidget> lastStep;
     // Outside a step, the focus is to be placed once the event loop is back at `settleLevel`: the
@@ -454,6 +471,7 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     QWidget* declared = std::exchange(declared_, nullptr).data();
     s->settle = Window::Settle::None;
     s->offered = nullptr;
+    s->readAllFrom = nullptr;
     s->readOn.clear();
     s->offers.clear();
     const bool saved = acted && isSaving(acted);
@@ -499,6 +517,9 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     if (question) {
       const std::vector<QWidget*> next = controlsInOrder(window, question);
       if (!next.empty()) s->offered = next.front();
+      const std::vector<QWidget*> order = readingOrder(window, question);
+      if (auto it = std::find(order.begin(), order.end(), question); it != order.end() && it + 1 != order.end())
+        s->readAllFrom = *(it + 1);
     }
   }
 

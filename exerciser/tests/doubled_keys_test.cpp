@@ -9,11 +9,15 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -22,6 +26,7 @@
 #include "canvas.h"
 #include "keyboard_run.h"
 #include "printout.h"
+#include "reading_order.h"
 
 namespace {
 
@@ -40,6 +45,9 @@ struct DoubledPath {
   bool ends = true;     // the path ends the program
   const char* name = nullptr;  // where a program has two paths
   bool byMouse = false;        // buttons and options clicked, the mouse pressed and let go apart
+  // By mouse through the window system, prompts and notices answered by clicks too; in the doubled
+  // run every click is a double click, its second within the double-click interval at the same place.
+  bool doubleClicks = false;
 };
 
 void PrintTo(const DoubledPath& p, std::ostream* os) { *os << (p.name ? p.name : p.program); }
@@ -51,6 +59,37 @@ struct Outcome {
   std::vector<std::string> choices;
   std::vector<std::string> seconds;  // what each second press did (the doubled run)
   std::string broken;                // where the path could not go on
+};
+
+// A mouse as the window system delivers it: a click's press and release, and a second click within
+// the double-click interval at the same place, which the platform makes a double click, wherever
+// it lands (on what the first click brought up there).
+class Mouse {
+ public:
+  // A click at `global`, the event loop turning between the press and the release.
+  void click(QPoint global) {
+    at_ = global;
+    time_ += 10 * interval();
+    send(QEvent::MouseButtonPress, time_);
+    QApplication::processEvents();
+    send(QEvent::MouseButtonRelease, time_ + 30);
+  }
+  // The second click of a double click, where the last click was.
+  void clickAgain() {
+    send(QEvent::MouseButtonPress, time_ + 120);
+    send(QEvent::MouseButtonRelease, time_ + 150);
+  }
+
+ private:
+  static ulong interval() { return static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
+  void send(QEvent::Type type, ulong time) {
+    QWindow* window = QGuiApplication::topLevelAt(at_);
+    if (!window) return;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(at_), at_, held, Qt::LeftButton, type, {}, time);
+  }
+  QPoint at_;
+  ulong time_ = 1000000;
 };
 
 // Answers the real prompts and notices as a student does, by keys, once each has shown: a prompt
@@ -73,6 +112,9 @@ class DialogDriver : public QObject {
     stepKey_ = key;
     firstOfStep_ = true;
   }
+  // Prompts and notices are answered by clicks of this mouse, double clicks in the doubled run;
+  // the step's own second click comes into the first one the step opened.
+  void answerByMouse(Mouse* mouse) { mouse_ = mouse; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -107,8 +149,9 @@ class DialogDriver : public QObject {
       if (!window) return nullptr;
       return window->focusWidget() ? window->focusWidget() : window;
     };
-    if (doubled_ && std::exchange(firstOfStep_, false) && stepKey_) {
-      QTest::keyClick(focusOf(dialog), *stepKey_);
+    if (doubled_ && std::exchange(firstOfStep_, false) && (stepKey_ || mouse_)) {
+      if (mouse_) mouse_->clickAgain();
+      else QTest::keyClick(focusOf(dialog), *stepKey_);
       if (!dialog->isVisible() || (field && field->text() != before))
         note_("the second press of the step's key answered " + std::string(box ? "a notice" : "a prompt"));
       if (!dialog->isVisible()) return;
@@ -125,6 +168,17 @@ class DialogDriver : public QObject {
       note_("asked \"" + text + "\": " + (a.cancelled ? "Cancel" : "\"" + a.text + "\""));
       if (a.cancelled) key = Qt::Key_Escape;
       else field->setText(QString::fromStdString(a.text));
+    }
+    if (mouse_) {
+      // OK or Cancel clicked; the second click of the double click comes once the handler has gone
+      // on, as a real one does: into the prompt it asks next, where that stands in the same place.
+      QAbstractButton* button = box ? box->buttons().value(0) : nullptr;
+      if (auto* row = dialog->findChild<QDialogButtonBox*>())
+        button = row->button(key == Qt::Key_Escape ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok);
+      if (!button) return;
+      mouse_->click(button->mapToGlobal(button->rect().center()));
+      if (doubled_) QTimer::singleShot(0, this, [this] { mouse_->clickAgain(); });
+      return;
     }
     QTest::keyClick(focusOf(dialog), key);
     // As a window manager does, the window below is active again once the dialog has gone.
@@ -145,6 +199,7 @@ class DialogDriver : public QObject {
   bool firstOfStep_ = false;
   int depth_ = 0;  // prompts being answered, one inside another
   std::optional<Qt::Key> stepKey_;
+  Mouse* mouse_ = nullptr;
 };
 
 // What the screen shows, a line per visible control, so that what a second press changed can be named.
@@ -199,6 +254,19 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 
 class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<DoubledPath> {
  protected:
+  // A key as a student presses it: Space is held a moment, the event loop turning before it comes
+  // up on whatever then has the focus.
+  void pressKey(QWidget* target, Qt::Key k) {
+    if (k != Qt::Key_Space) {
+      QTest::keyClick(target, k);
+      return;
+    }
+    QTest::keyPress(target, k);
+    QApplication::processEvents();
+    QWidget* now = focused() ? focused() : QApplication::activeWindow();
+    if (now) QTest::keyRelease(now, k);
+  }
+
   // The run's temporary folder named alike in both runs.
   std::string plain(std::string s) const {
     replaceAll(s, temp_, "<TEMP>");
@@ -222,6 +290,8 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
     program.setPrompt(std::make_shared<ombrelle::DialogPrompt>());
     program.setTellHandler(nullptr);
     DialogDriver driver(prompt_, clock_, [this, out](const std::string& s) { out->choices.push_back(plain(s)); });
+    Mouse mouse;
+    if (path.doubleClicks) driver.answerByMouse(&mouse);
     auto printed = std::make_shared<std::vector<std::shared_ptr<ombrelle::RecordingSink>>>();
     program.setPageSinkFactory([printed] {
       printed->push_back(std::make_shared<ombrelle::RecordingSink>());
@@ -265,11 +335,15 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
       }
       const std::string pressed = describe(control);
       const std::set<std::string> before = log ? screen() : std::set<std::string>{};
+      const bool saves = ombrelle::isSaving(control);
+      const std::string resultsBefore = saves ? resultsText() : std::string();
       const size_t choicesAt = out->choices.size();
       const bool isStep = !qobject_cast<QRadioButton*>(control) && !qobject_cast<QCheckBox*>(control);
       const Qt::Key k = isStep && !bySpace ? Qt::Key_Return : Qt::Key_Space;
       driver.stepStarts(doubled(i), path.byMouse ? std::nullopt : std::optional<Qt::Key>(k));
-      if (path.byMouse) {
+      if (path.doubleClicks) {
+        mouse.click(control->mapToGlobal(isStep ? control->rect().center() : QPoint(7, control->height() / 2)));
+      } else if (path.byMouse) {
         // A real click: the event loop turns between the button going down and coming up.
         // An option is clicked on its round button, which is what takes a click.
         const QPoint at = isStep ? control->rect().center() : QPoint(7, control->height() / 2);
@@ -278,14 +352,23 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
         QTest::mouseRelease(control, Qt::LeftButton, {}, at);
       } else {
         control->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control, k);
+        pressKey(control, k);
+      }
+      // A save by any key or click saves: the results file has grown by the block.
+      if (saves && resultsText().size() <= resultsBefore.size()) {
+        out->broken = where + ": " + pressed + " saved nothing";
+        break;
       }
       // The hurried second press, before the event loop has turned, where the step asked nothing
       // (where it did, that press went into its prompt or notice, held back there).
       const bool asked = std::any_of(out->choices.begin() + static_cast<std::ptrdiff_t>(choicesAt), out->choices.end(),
                                      [](const std::string& c) { return c.rfind("asked ", 0) == 0 || c.rfind("told ", 0) == 0; });
-      if (isStep && doubled(i) && !ended_ && !asked)
-        secondPress(*out, *printed, where, pressed, bySpace ? "Space" : "Return", path.byMouse ? Qt::Key_Return : k);
+      if ((isStep || path.doubleClicks) && doubled(i) && !ended_ && !asked)
+        secondPress(*out, *printed, where, pressed, path.doubleClicks ? "click" : bySpace ? "Space" : "Return",
+                    [&](QWidget* target) {
+                      if (path.doubleClicks) mouse.clickAgain();
+                      else pressKey(target, path.byMouse ? Qt::Key_Return : k);
+                    });
       settle();
       if (log) {
         std::string said;
@@ -312,7 +395,8 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
   // The hurried second press, on whatever holds the focus after the first (the form, when it
   // holds it itself), and what it did.
   void secondPress(Outcome& out, const std::vector<std::shared_ptr<ombrelle::RecordingSink>>& printed,
-                   const std::string& where, const std::string& pressed, const char* keyName, Qt::Key k) {
+                   const std::string& where, const std::string& pressed, const char* keyName,
+                   const std::function<void(QWidget*)>& press) {
     {
       QWidget* target = focused();
       if (!target) target = QApplication::activeWindow();
@@ -321,7 +405,7 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
       const size_t choicesBefore = out.choices.size(), printoutsBefore = printed.size();
       const std::string resultsBefore = resultsText();
       const std::set<std::string> screenBefore = screen();
-      QTest::keyClick(target, k);
+      press(target);
       settle();
       std::string did;
       for (size_t c = choicesBefore; c < out.choices.size(); ++c) did += "\n      " + out.choices[c];
@@ -401,8 +485,8 @@ TEST_P(DoubledKeys, EverySecondPressActsOnNothing) {
 
 const std::vector<const char*> kEnzymePath = {
     "Option1", "Command2", "Option1", "Space rangenotOK", "Option1", "rangeOK", "changetemp", "Option7", "Option10",
-    "incubate", "savethese", "Space morexpts", "Option2", "rangeOK", "Option6", "incubate", "correcterror",
-    "changeph", "incubate", "savethese", "Command1", "yesprint"};
+    "incubate", "Space savethese", "Space morexpts", "Option2", "rangeOK", "Option6", "incubate", "correcterror",
+    "changeph", "incubate", "Space savethese", "Command1", "yesprint"};
 const std::vector<std::optional<std::string>> kEnzymeAnswers = {"1", "14", "1", "14", "30", "0", "60", "7", "Ann Student"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,24 +496,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The same path by mouse: each step a real click (a Space step too), the second press a key.
         DoubledPath{"Enzyme", kEnzymePath, kEnzymeAnswers, true, true, "EnzymeByMouse", true},
         DoubledPath{"Urea",
+                    {"arginine", "changevalues", "arginine", "incubate", "Space printthese", "morexpts", "ornithine",
+                     "incubate", "Space printthese", "quitbutton", "yesprint"},
+                    {"250", "50", "200", "40", "300", "20", "Ann Student"}, true},
+        // By mouse, every click doubled in the doubled run: the second click of a prompt's OK lands on
+        // the next prompt's OK, of "Change the values" on the menu's first choice.
+        DoubledPath{"Urea",
                     {"arginine", "changevalues", "arginine", "incubate", "printthese", "morexpts", "ornithine",
                      "incubate", "printthese", "quitbutton", "yesprint"},
-                    {"250", "50", "200", "40", "300", "20", "Ann Student"}, true},
+                    {"250", "50", "200", "40", "300", "20", "Ann Student"}, true, true, "UreaByDoubleClick", true, true},
         DoubledPath{"Quorvel",
-                    {"Option1", "energyOK", "goactivity", "Space changepers", "Option4", "Command10", "Option7", "ageOK",
-                     "Command9", "Command1", "Option8", "Option17", "Command2", "Command7", "Option26", "Option35", "heightOK", "Option57", "weightOK", "studythis", "Command6", "parex1", "Command3",
-                     "tim2", "Option12", "settime", "printit", "treadmill", "Option4", "OK", "Command6",
-                     "Command1", "Command2", "Command3", "Command4", "Command5", "another", "Option2", "OK",
-                     "Command1", "printit", "yesprint"},
+                    {"Option1", "energyOK", "goactivity", "Space changepers", "Option4", "Command10", "Option7", "Space ageOK",
+                     "Command9", "Command1", "Option8", "Option17", "Command2", "Command7", "Option26", "Option35", "Space heightOK", "Option57", "Space weightOK", "studythis", "Command6", "parex1", "Command3",
+                     "tim2", "Option12", "settime", "Space printit", "treadmill", "Option4", "Space OK", "Command6",
+                     "Command1", "Command2", "Command3", "Command4", "Command5", "another", "Option2", "Space OK",
+                     "Command1", "Space printit", "yesprint"},
                     {}, true},
-        DoubledPath{"Sidrane", {"studythis", "Command8", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "printit", "Command6", "Space changepers", "Option4", "Command10", "Option7", "ageOK", "Option26", "Option35", "heightOK", "Option57", "weightOK", "studythis", "Command1", "Command3", "Command4", "Option12", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "printit", "Command7"}, {"Ann Student"}, true},
-        DoubledPath{"Mondrit", {"Space screen", "Option1", "testthis", "savethese", "Space another", "Option2", "testthis", "savethese", "yesprint"}, {"Ann Student"}, true},
-        DoubledPath{"Brennick", {"Command1", "malate", "Option5", "Option12", "Option15", "start", "wait 60", "savethese", "morexpts", "Command1", "succinate", "Option6", "Option13", "Option16", "start", "wait 60", "savethese", "Command2", "yesprint"}, {"Ann Student"}, true},
-        DoubledPath{"Cavolde", {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+        DoubledPath{"Sidrane", {"studythis", "Command8", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Space printit", "Command6", "Space changepers", "Option4", "Command10", "Option7", "Space ageOK", "Option26", "Option35", "Space heightOK", "Option57", "Space weightOK", "studythis", "Command1", "Command3", "Command4", "Option12", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Space printit", "Command7"}, {"Ann Student"}, true},
+        DoubledPath{"Mondrit", {"Space screen", "Option1", "testthis", "Space savethese", "Space another", "Option2", "testthis", "Space savethese", "yesprint"}, {"Ann Student"}, true},
+        DoubledPath{"Brennick", {"Command1", "malate", "Option5", "Option12", "Option15", "start", "wait 60", "Space savethese", "morexpts", "Command1", "succinate", "Option6", "Option13", "Option16", "start", "wait 60", "Space savethese", "Command2", "yesprint"}, {"Ann Student"}, true},
+        DoubledPath{"Cavolde", {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "Space OK", "usethis", "affinity",
                    "Command1", "wait 10", "gelfilt", "Command2", "wait 10", "sdspage", "Command2", "wait 10", "end"}, {}},
-        DoubledPath{"Peptide", {"oldpep", "Command1", "Option1", "OK", "Command2", "Option2", "OK", "Command3", "Option3", "OK", "Command4", "Option4", "OK", "Command5", "Option5", "OK", "Command6", "Option6", "OK", "Command7", "Option7", "OK", "Command8", "Option8", "OK", "Ret", "hplc", "Command1", "Option1", "performhplc", "wait 10", "another_sample", "Option1", "performhplc", "wait 10", "cleavage", "Option1", "Option3", "performelectr", "wait 10", "another_pH", "quitbutton"}, {}},
-        DoubledPath{"mutate", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "OK", "Option21", "chargeOK", "end"}, {}},
-        DoubledPath{"Pelloric", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "OK", "Option21", "chargeOK", "end"}, {}},
+        DoubledPath{"Peptide", {"oldpep", "Command1", "Option1", "Space OK", "Command2", "Option2", "Space OK", "Command3", "Option3", "Space OK", "Command4", "Option4", "Space OK", "Command5", "Option5", "Space OK", "Command6", "Option6", "Space OK", "Command7", "Option7", "Space OK", "Command8", "Option8", "Space OK", "Ret", "hplc", "Command1", "Option1", "performhplc", "wait 10", "another_sample", "Option1", "performhplc", "wait 10", "cleavage", "Option1", "Option3", "performelectr", "wait 10", "another_pH", "quitbutton"}, {}},
+        DoubledPath{"mutate", {"selectagene", "Option5", "Space OK", "Option20", "Space OK", "Option16", "Space OK", "Option14", "Space OK", "Option6", "Space OK", "Option11", "Space OK", "Option6", "Space OK", "Option16", "Space OK", "Option21", "Space chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "Space OK", "Option21", "Space chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "Space OK", "Option21", "Space chargeOK", "end"}, {}},
+        DoubledPath{"Pelloric", {"selectagene", "Option5", "Space OK", "Option20", "Space OK", "Option16", "Space OK", "Option14", "Space OK", "Option6", "Space OK", "Option11", "Space OK", "Option6", "Space OK", "Option16", "Space OK", "Option21", "Space chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "Space OK", "Option21", "Space chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "Space OK", "Option21", "Space chargeOK", "end"}, {}},
+        // By mouse, every click doubled: the blot and "identify" stand where the clicks before them were.
+        DoubledPath{"mutate", {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK", "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "OK", "Option21", "chargeOK", "end"}, {}, false, true, "mutateByDoubleClick", true, true},
         DoubledPath{"Tarnwell", {"Command2", "wait 30", "Command6", "Command2", "wait 30", "Command6", "Command4", "wait 20", "Command5", "wait 30", "Command6", "Command3", "wait 30", "Command1"}, {}}),
     [](const ::testing::TestParamInfo<DoubledPath>& info) {
       return std::string(info.param.name ? info.param.name : info.param.program);

@@ -181,6 +181,14 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
       ASSERT_EQ(nameOf(focused()), target) << "Tab never reaches it:" << trail;
     } else if (std::string(k) == "Tab") {
       tab();
+    } else if (std::string(k) == "Space") {
+      // Held a moment, as a student presses it: the event loop turns before it comes up.
+      ASSERT_NE(focused(), nullptr);
+      QTest::keyPress(focused(), Qt::Key_Space);
+      settle();
+      ASSERT_NE(focused(), nullptr);
+      QTest::keyRelease(focused(), Qt::Key_Space);
+      settle();
     } else {
       auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
                              [&](const auto& named) { return std::string(named.first) == k; });
@@ -356,6 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Tab", "Return"}, "Label2", nullptr, "code number for amino acid no 2 404"},
         KeyPath{"Peptide_TabGoesOnToTheNextPosition", "Peptide", {"oldpep", "Command2", "Option2", "OK"}, {}, {"Tab"},
                 "Command3"},
+        // ... also where its OK was pressed by Space, held a moment.
+        KeyPath{"Peptide_TabGoesOnToTheNextPositionAfterOKBySpace", "Peptide", {"oldpep", "Command2", "Option2"}, {},
+                {"Tab to OK", "Space", "Tab"}, "Command3"},
         KeyPath{"Peptide_TheChooserShowsTheNumberChosenBefore", "Peptide",
                 {"oldpep", "Command2", "Option2", "OK", "Command2"}, {}, {"Tab"}, "Option2"},
         // ... and OK takes it again: the chooser can be left as it was.
@@ -369,6 +380,19 @@ INSTANTIATE_TEST_SUITE_P(
         // the answer changed.
         KeyPath{"Peptide_TabFromAnAnswerGoesOnToTheNextPosition", "Peptide",
                 {"newpep", "OK", "checkseq", "Command1", "Option1", "OK"}, {}, {"Tab", "Tab", "Tab"}, "Command2"},
+        KeyPath{"Peptide_TabFromAnAnswerByOKBySpaceGoesOnToTheNextPosition", "Peptide", {"newpep", "OK", "checkseq"},
+                {}, {"Tab to Command4", "Return", "Tab", "Down", "Tab to OK", "Space", "Tab", "Tab", "Tab"}, "Command5"},
+        // From the text a step left the focus on, Tab reads the texts on the way to what the step
+        // offered before it gets there: the next value, the next figure, the chromatograms, the gauges.
+        KeyPath{"Enzyme_TabFromAChangedValueReadsTheNextValue", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"},
+                {"20"}, {"Tab to changetime", "Return", "Tab"}, "Label8", nullptr, "amount of enzyme 100 µL"},
+        KeyPath{"Quorvel_TabFromTheRestTimeReadsTheLightWorkTime", "Quorvel", kEightHoursOfLightWork, {},
+                {"Tab", "Tab"}, "Label9", nullptr, "Light work time 8 h : 0 min"},
+        KeyPath{"Cavolde_TabFromThePooledFractionsReadsTheChromatogram", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis"}, {}, {"Tab", "Tab"},
+                "legend"},
+        KeyPath{"Tarnwell_TabFromTheInhibitedTraceReadsTheGauges", "Tarnwell", {"Command4"}, {}, {"Tab", "Tab", "Tab"},
+                "Command5"},
         KeyPath{"mutate_TabFromACodonsAnswerGoesOnToTheNextQuestion", "mutate", {"selectagene", "Option5", "OK"}, {},
                 {"Tab"}, "Option1"},
         KeyPath{"Pelloric_TabFromACodonsAnswerGoesOnToTheNextQuestion", "Pelloric", {"selectagene", "Option5", "OK"},
