@@ -357,6 +357,7 @@ struct NoticeCase {
   bool printed;               // whether the printout could be made
   const char* notice;         // with %1 for the results file's path
   size_t linesPrinted;        // of the 20 saved
+  bool begins = false;        // the printout begins a document, whatever it prints
 };
 
 class PrintAndEndNotice : public PrintAndEnd, public ::testing::WithParamInterface<NoticeCase> {};
@@ -392,8 +393,10 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   size_t given = 0;
-  printAndEnd(style(), [&](const std::vector<std::string>& lines, const std::string&, PageSink&) {
+  printAndEnd(style(), [&](const std::vector<std::string>& lines, const std::string&, PageSink& sink) {
+    if (c.begins && !sink.begin("courier new")) return false;
     given = lines.size();
+    if (c.begins) sink.end();
     return c.printed;
   });
   if (oldHome) setenv("HOME", home.c_str(), 1);
@@ -417,6 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A printout of saved results alone puts nothing on the sink when none were saved.
         NoticeCase{"NothingSavedSoNothingPrinted", Fault::NothingSaved, true,
                    "No results were saved in this run, so nothing was printed.", 0},
+        // One that begins a document is a printout, whatever was saved: never "nothing was printed".
+        NoticeCase{"NothingSavedButAPrintoutBegun", Fault::NothingSaved, true, "", 0, true},
         // The held file reads back whole although its name has gone.
         NoticeCase{"ResultsFileRemoved", Fault::ResultsFileRemoved, true, "", 20},
         NoticeCase{"ResultsFileRemovedAndPrintoutFails", Fault::ResultsFileRemoved, false,
