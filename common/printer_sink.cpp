@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,12 +11,14 @@
 #include <QPrinterInfo>
 #include <QStringList>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <utility>
 
 #include "results_file.h"
+#include "results_notice.h"
 
 namespace ombrelle {
 
@@ -39,38 +42,38 @@ std::string reasonFor(int error) {
   }
 }
 
-// Why the printout could not go through its fresh file beside the path asked for.
+// Why the printout could not go through its own folder beside the path, or onto the path.
 constexpr const char* kNoFreshName = "every name beside it for the file it is first written into is taken";
 constexpr const char* kFreshRemoved = "the file it was being written into was removed meanwhile";
 constexpr const char* kFreshReplaced = "the file it was being written into was replaced meanwhile";
+constexpr const char* kFolderMoved = "its folder was moved meanwhile";
+constexpr const char* kFolderRemoved = "its folder was removed meanwhile";
+constexpr const char* kNotRegular = "it is not a regular file";
+constexpr const char* kAnotherUsers = "it is another user's file";
+constexpr const char* kThisRunsResults = "it is the results file of this run";
+constexpr const char* kRunningProgramsResults = "it is the results file of a program that is running";
 
-// How many fresh names beside the path are tried, as for the results file.
+// How many names beside the path are tried for the printout's own folder, as for the results file;
+// and how many of the program's names for its PDF.
 constexpr int kFreshNames = 99;
+constexpr int kProgramNames = 9999;
 
-// Why the PDF may not go to the path asked for; empty when it may: nothing is there, the
-// student's own file (replaced once the new one is whole), or the student's own link (replaced,
-// never followed). The owner is checked here rather than left to the folder: a shared folder need
-// not be sticky, and another account's link is theirs as their file is. This run's results file is
-// never replaced by its own printout.
-std::string refusalAt(const std::string& path, const std::string& resultsPath) {
-  struct stat there {};
-  if (::lstat(path.c_str(), &there) != 0) return "";
-  if (S_ISDIR(there.st_mode)) return reasonFor(EISDIR);
-  if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) return "it is not a regular file";
-  if (there.st_uid != ::geteuid()) return "it is another user's file";
-  struct stat results {};
-  if (S_ISREG(there.st_mode) && !resultsPath.empty() && ::stat(resultsPath.c_str(), &results) == 0 &&
-      results.st_dev == there.st_dev && results.st_ino == there.st_ino)
-    return "it is the results file of this run";
-  return "";
-}
+// The PDF's name inside the printout's own folder: no other account can reach it there.
+constexpr const char* kFileInside = "printout.pdf";
 
-// The fresh file's name beside the path: ".<name>.part", numbered after the first. Where that would
-// pass the folder's limit on a name's length, the name is cut short (at the start of a character),
-// so that any name the file system takes can be printed to.
-std::string freshName(const std::string& folder, const std::string& name, int number) {
-  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-  const size_t longest = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+#ifdef O_PATH
+// The folders are only looked up in and renamed between, never read.
+constexpr int kFolderOnly = O_PATH;
+#else
+constexpr int kFolderOnly = O_RDONLY;
+#endif
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The name of the printout's own folder beside the PDF's: ".<name>.part", numbered after the
+// first. Where that would pass the folder's limit on a name's length, the name is cut short (at the
+// start of a character), so that any name the file system takes can be printed to.
+std::string freshName(size_t longest, const std::string& name, int number) {
   const std::string suffix = (number > 1 ? "-" + std::to_string(number) : std::string()) + ".part";
   std::string kept = name;
   if (1 + kept.size() + suffix.size() > longest) {
@@ -79,7 +82,35 @@ std::string freshName(const std::string& folder, const std::string& name, int nu
     for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
     kept = name.substr(0, cut);
   }
-  return folder + "." + kept + suffix;
+  return "." + kept + suffix;
+}
+
+// A path given relative to the working folder, told and used with that folder, so that the notice
+// says where the PDF is.
+std::string absolutePath(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  std::string rest = path;
+  while (rest.compare(0, 2, "./") == 0) rest.erase(0, rest.find_first_not_of('/', 2));
+  if (rest == ".") rest.clear();
+  char* working = ::getcwd(nullptr, 0);
+  if (!working) return path;
+  std::string folder = working;
+  std::free(working);
+  if (folder.back() != '/') folder += '/';
+  return folder + rest;
+}
+
+// Whether another open file (a running program of the suite) holds the lock that a results file is
+// held by. The file is opened for reading only, never blocking on it, and let go of at once.
+bool lockIsHeld(int folderFd, const std::string& name, const struct stat& there) {
+  const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat opened {};
+  bool held = false;
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && sameFile(opened, there))
+    held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);  // lets go of the shared lock, if it was taken
+  return held;
 }
 
 std::string homeFolder() {
@@ -96,37 +127,33 @@ PrinterSink::PrinterSink(std::string programName, std::string resultsPath)
 
 PrinterSink::~PrinterSink() {
   if (painter_.isActive()) painter_.end();
-  // A document that was never ended whole leaves nothing behind under its name.
-  if (!finished_) discardCreated();
-  if (pdfFd_ >= 0) ::close(pdfFd_);
+  // A document that was never ended whole leaves nothing behind.
+  discardMade();
+  if (folderFd_ >= 0) ::close(folderFd_);
 }
 
 bool PrinterSink::fail(const std::string& why) {
-  failure_ = "the PDF file " + pdfPath_ + " could not be written: " + why;
+  failure_ = "the PDF file " + toldPath(pdfPath_) + " could not be written: " + why;
   return false;
 }
 
-bool PrinterSink::holdsCreated() const {
-  struct stat there {};
-  return ::lstat(createdPath_.c_str(), &there) == 0 && static_cast<unsigned long long>(there.st_dev) == createdDev_ &&
-         static_cast<unsigned long long>(there.st_ino) == createdIno_;
-}
-
-void PrinterSink::discardCreated() {
-  if (!created_) return;
-  created_ = false;
-  // Only the file this sink made: if the name has been taken since, it is left alone.
-  if (holdsCreated()) ::unlink(createdPath_.c_str());
-}
-
-std::string PrinterSink::whyNotCreated() const {
-  struct stat there {};
-  if (::lstat(createdPath_.c_str(), &there) == 0) return kFreshReplaced;
-  if (errno != ENOENT) return reasonFor(errno);
-  // Gone from a folder that is still there: someone removed it.
-  const size_t slash = createdPath_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : createdPath_.substr(0, slash + 1);
-  return ::stat(folder.c_str(), &there) == 0 ? kFreshRemoved : reasonFor(ENOENT);
+void PrinterSink::discardMade() {
+  if (pdfFd_ >= 0) ::close(std::exchange(pdfFd_, -1));
+  if (ownFd_ < 0) return;
+  struct stat st {};
+  // Only the file this sink made: what stands under its name otherwise is left alone.
+  if (fileMade_ && ::fstatat(ownFd_, kFileInside, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      static_cast<unsigned long long>(st.st_dev) == fileDev_ && static_cast<unsigned long long>(st.st_ino) == fileIno_)
+    ::unlinkat(ownFd_, kFileInside, 0);
+  fileMade_ = false;
+  // The folder goes by its name in the held folder, and only while that name is still the folder
+  // made: it may have been moved, and then whatever has its name is not the printout's. It goes
+  // only when empty, so nothing another put in it is lost.
+  struct stat own {};
+  if (::fstat(ownFd_, &own) == 0 && ::fstatat(folderFd_, ownName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      sameFile(st, own))
+    ::unlinkat(folderFd_, ownName_.c_str(), AT_REMOVEDIR);
+  ::close(std::exchange(ownFd_, -1));
 }
 
 std::string PrinterSink::pdfPathFor(const std::string& programName, const std::string& resultsPath, int number) {
@@ -146,57 +173,97 @@ std::string PrinterSink::pdfPathFor(const std::string& programName, const std::s
   return (folder / (name + ".pdf")).string();
 }
 
-bool PrinterSink::createFreshPdf() {
-  // The folder may be the shared temporary folder: a name that is taken, by an earlier printout,
-  // another program's, or a link planted there, is never written through or over; the file is
-  // for the student alone, as the results file is.
-  constexpr int kNames = 9999;
-  for (int number = 1; number <= kNames; ++number) {
-    const std::string path = pdfPathFor(programName_, resultsPath_, number);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      pdfPath_ = path;
-      return fail(reasonFor(errno));
-    }
-    pdfPath_ = path;
-    hold(fd, path);
-    return true;
-  }
-  return false;
+std::string PrinterSink::programPdfName(int number) const {
+  return std::filesystem::path(pdfPathFor(programName_, resultsPath_, number)).filename().string();
 }
 
-bool PrinterSink::openAskedForPdf(const std::string& path) {
-  pdfPath_ = path;
-  // Nothing at the path is opened: a FIFO or a device would hold the program or swallow the
-  // printout, a link would be written through, and a file there before would be lost if the write
-  // failed. The PDF goes into a fresh file of its own beside the path, renamed onto it once whole.
-  if (const std::string why = refusalAt(path, resultsPath_); !why.empty()) return fail(why);
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  for (int number = 1; number <= kFreshNames; ++number) {
-    const std::string fresh = freshName(folder, name, number);
-    // The usual mode, as the umask says: the student chose where the file goes.
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
+std::string PrinterSink::refusalAtName() const {
+  // Nothing there is opened to write: a FIFO or a device would hold the program or swallow the
+  // printout, a link would be written through. The student's own file or link is replaced once the
+  // PDF is whole. The owner is checked here rather than left to the folder: a shared folder need not
+  // be sticky, and another account's link is theirs as their file is. A results file is never
+  // replaced by a printout, this run's nor a running program's.
+  if (name_.empty() || name_ == "." || name_ == "..") return reasonFor(EISDIR);
+  struct stat there {};
+  if (::fstatat(folderFd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? "" : reasonFor(errno);
+  if (S_ISDIR(there.st_mode)) return reasonFor(EISDIR);
+  if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) return kNotRegular;
+  if (there.st_uid != ::geteuid()) return kAnotherUsers;
+  if (!S_ISREG(there.st_mode)) return "";
+  struct stat results {};
+  if (!resultsPath_.empty() && ::stat(resultsPath_.c_str(), &results) == 0 && sameFile(results, there))
+    return kThisRunsResults;
+  if (lockIsHeld(folderFd_, name_, there)) return kRunningProgramsResults;
+  return "";
+}
+
+std::string PrinterSink::whyFolderGone() const {
+  struct stat held {}, named {};
+  if (::fstat(folderFd_, &held) != 0) return reasonFor(errno);
+  if (held.st_nlink == 0) return kFolderRemoved;
+  // Else the student would be sent to a path where the PDF is not.
+  if (::stat(folderPath_.c_str(), &named) != 0 || !sameFile(held, named)) return kFolderMoved;
+  return "";
+}
+
+bool PrinterSink::preparePdf(const std::string& askedPath) {
+  asked_ = !askedPath.empty();
+  pdfPath_ = asked_ ? absolutePath(askedPath) : pdfPathFor(programName_, resultsPath_);
+  const size_t slash = pdfPath_.rfind('/');
+  folderPath_ = pdfPath_.substr(0, slash + 1);
+  name_ = pdfPath_.substr(slash + 1);
+  // The folder is held from here on: whatever its name comes to stand for, the PDF is made in it
+  // and moved into it.
+  folderFd_ = ::open(folderPath_.c_str(), kFolderOnly | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0) return fail(reasonFor(errno));
+  if (asked_) {
+    if (const std::string why = refusalAtName(); !why.empty()) return fail(why);
+  } else {
+    // Named in a failure as the first of the program's names free now; the PDF takes whichever is
+    // free once it is whole, and replaces nothing.
+    struct stat there {};
+    while (::fstatat(folderFd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (++number_ > kProgramNames) return false;
+      name_ = programPdfName(number_);
+      pdfPath_ = folderPath_ + name_;
+    }
+  }
+  // The printout's own folder beside the path, which only this user may enter: the PDF is written
+  // there, and no other account can swap or remove its file.
+  const long limit = ::fpathconf(folderFd_, _PC_NAME_MAX);
+  const size_t longest = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+  for (int number = 1; number <= kFreshNames && ownFd_ < 0; ++number) {
+    const std::string own = freshName(longest, name_, number);
+    if (::mkdirat(folderFd_, own.c_str(), 0700) != 0) {
       if (errno == EEXIST) continue;
       return fail(reasonFor(errno));
     }
-    hold(fd, fresh);
-    return true;
+    const int fd = ::openat(folderFd_, own.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    // Another account may have put its own folder, or a link, at the name just made.
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0) {
+      ownFd_ = fd;
+      ownName_ = own;
+    } else if (fd >= 0) {
+      ::close(fd);
+    }
   }
-  return fail(kNoFreshName);
-}
-
-void PrinterSink::hold(int fd, const std::string& createdPath) {
-  pdfFd_ = fd;
-  created_ = true;
-  createdPath_ = createdPath;
+  if (ownFd_ < 0) return fail(kNoFreshName);
+  // The usual mode, as the umask says, where the student chose the path; the program's own PDF,
+  // perhaps in the shared temporary folder, for the student alone.
+  pdfFd_ = ::openat(ownFd_, kFileInside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, asked_ ? 0666 : 0600);
+  if (pdfFd_ < 0) {
+    const int error = errno;
+    discardMade();
+    return fail(reasonFor(error));
+  }
   struct stat st {};
-  ::fstat(fd, &st);
-  createdDev_ = st.st_dev;
-  createdIno_ = st.st_ino;
+  ::fstat(pdfFd_, &st);
+  fileMade_ = true;
+  fileDev_ = st.st_dev;
+  fileIno_ = st.st_ino;
+  return true;
 }
 
 bool PrinterSink::writePdf() {
@@ -205,17 +272,41 @@ bool PrinterSink::writePdf() {
     return fail(reasonFor(errno));
   const int fd = std::exchange(pdfFd_, -1);
   if (::close(fd) != 0) return fail(reasonFor(errno));
-  if (createdPath_ == pdfPath_) return true;
-  written(createdPath_);
-  // Looked at again: something may have come to the path while the printout was made.
-  if (const std::string why = refusalAt(pdfPath_, resultsPath_); !why.empty()) return fail(why);
-  // In a folder others may write, the fresh name may no longer hold the file written into it: then
-  // nothing is renamed, and what is there is left alone.
-  if (!holdsCreated()) return fail(whyNotCreated());
-  if (::rename(createdPath_.c_str(), pdfPath_.c_str()) != 0)
-    return fail(errno == ENOENT ? whyNotCreated() : reasonFor(errno));
+  written(folderPath_ + ownName_ + "/" + kFileInside);
+  return moveIntoPlace();
+}
+
+bool PrinterSink::moveIntoPlace() {
+  if (const std::string why = whyFolderGone(); !why.empty()) return fail(why);
+  // Only this user may enter the printout's folder; its file is still looked at, by the held folder.
+  struct stat st {};
+  if (::fstatat(ownFd_, kFileInside, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return fail(errno == ENOENT ? kFreshRemoved : reasonFor(errno));
+  if (static_cast<unsigned long long>(st.st_dev) != fileDev_ || static_cast<unsigned long long>(st.st_ino) != fileIno_)
+    return fail(kFreshReplaced);
+  if (asked_) {
+    // Looked at again: something may have come to the path while the printout was made. From here
+    // the move is by the two held folders, so no name on the way can be swapped.
+    if (const std::string why = refusalAtName(); !why.empty()) return fail(why);
+    if (::renameat(ownFd_, kFileInside, folderFd_, name_.c_str()) != 0) return fail(reasonFor(errno));
+  } else {
+    // The program's name replaces nothing: one taken meanwhile is passed over for the next.
+    for (;;) {
+      int moved = ::renameat2(ownFd_, kFileInside, folderFd_, name_.c_str(), RENAME_NOREPLACE);
+      if (moved != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        // A file system that cannot rename without replacing: a second name, then the first goes.
+        moved = ::linkat(ownFd_, kFileInside, folderFd_, name_.c_str(), 0);
+        if (moved == 0) ::unlinkat(ownFd_, kFileInside, 0);
+      }
+      if (moved == 0) break;
+      if (errno != EEXIST) return fail(reasonFor(errno));
+      if (++number_ > kProgramNames) return fail(reasonFor(EEXIST));
+      name_ = programPdfName(number_);
+      pdfPath_ = folderPath_ + name_;
+    }
+  }
   // Whole at the path now: nothing of it is to be taken back.
-  created_ = false;
+  fileMade_ = false;
   return true;
 }
 
@@ -243,7 +334,7 @@ bool PrinterSink::begin(const std::string& fontName) {
   const char* forced = std::getenv("OMBRELLE_PRINTOUT");
   const bool asked = forced && *forced;
   if (asked || QPrinterInfo::defaultPrinter().isNull()) {
-    if (!(asked ? openAskedForPdf(forced) : createFreshPdf())) return false;
+    if (!preparePdf(asked ? forced : "")) return false;
     pdfBytes_ = std::make_unique<QBuffer>();
     pdfBytes_->open(QIODevice::WriteOnly);
     pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
@@ -329,18 +420,15 @@ bool PrinterSink::end() {
   if (!painter_.isActive()) return false;
   bool ok = painter_.end();
   if (pdf_) ok = ok && writePdf();
-  if (!ok) {
-    discardCreated();
-    return false;
-  }
-  finished_ = true;
-  return true;
+  // The printout's own folder goes either way, and with a failure its file.
+  discardMade();
+  return ok;
 }
 
 void PrinterSink::abort() {
   if (printer_) printer_->abort();
   if (painter_.isActive()) painter_.end();
-  discardCreated();
+  discardMade();
 }
 
 }  // namespace ombrelle

@@ -1,6 +1,7 @@
 #pragma once
 // The page sink of a real run: the default printer, or a PDF when there is no printer (beside the
-// results file, named after the program, in a file of its own) or when OMBRELLE_PRINTOUT names one.
+// results file, named after the program, under a name of its own) or when OMBRELLE_PRINTOUT names
+// one. A PDF is made inside a folder of the printout's own beside its path and moved into place whole.
 #include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -42,47 +43,50 @@ class PrinterSink : public PageSink {
   static std::string pdfPathFor(const std::string& programName, const std::string& resultsPath, int number = 1);
 
  protected:
-  // The PDF is whole in the fresh file beside the path asked for and about to be renamed onto it: a
-  // test puts something in its way here, as another account could in a folder it may write.
+  // The PDF is whole in its file inside the printout's own folder beside its path, about to be moved
+  // into place: a test does here what another account could in a folder it may write, or what the
+  // student could do to the folder itself.
   virtual void written(const std::string& freshPath) { (void)freshPath; }
 
  private:
   // Moves the printer on to the sheet that the flow has put something on.
   void toSheet(int sheet);
-  // Creates the first of the program's PDF names that is free, as a file of its own; false when
-  // none could be created.
-  bool createFreshPdf();
-  // Creates the fresh file beside the path that OMBRELLE_PRINTOUT names, into which the PDF is
-  // written; false (and why) when the path may not take the printout (a folder, a FIFO or device,
-  // another user's file or link, this run's results file) or the file cannot be created.
-  bool openAskedForPdf(const std::string& path);
-  // The file this sink created under that name is held open from here on, known by its device and
-  // inode.
-  void hold(int fd, const std::string& createdPath);
-  // Writes the finished PDF into its file, every write checked, and renames a fresh file onto the
-  // path asked for, only while its name still holds the file written; false (and why) when it fails.
+  // Holds the folder the PDF goes to and makes the printout's own folder in it, with the file the
+  // PDF is written into; false (and why) when the path may not take the printout (a folder, a FIFO
+  // or device, another user's file or link, a results file that is held) or nothing can be made.
+  bool preparePdf(const std::string& askedPath);
+  // Why the PDF may not go to the name asked for, as the held folder has it now; empty when it may.
+  std::string refusalAtName() const;
+  // Why the path's folder is no longer the folder held; empty when it still is.
+  std::string whyFolderGone() const;
+  // Writes the finished PDF into its file, every write checked, and moves the file into place;
+  // false (and why) when it fails.
   bool writePdf();
-  // Whether the name of the file this sink created still holds that file (device and inode).
-  bool holdsCreated() const;
-  // Why it does not: another file is there, or it was removed (or the folder went).
-  std::string whyNotCreated() const;
-  // The file this sink created goes again, so that no broken PDF stays behind.
-  void discardCreated();
+  bool moveIntoPlace();
+  // The program's name for its PDF: "Enzyme-printout.pdf", then "Enzyme-printout-2.pdf", ...
+  std::string programPdfName(int number) const;
+  // Everything the printout made and has not moved into place goes: its file, then its folder.
+  void discardMade();
   bool fail(const std::string& why);
 
   std::string programName_, resultsPath_, pdfPath_, failure_;
+  // The PDF's folder (ending with its separator) and its name there; the number of the program's
+  // name that it takes, where no path was asked for.
+  std::string folderPath_, name_;
+  bool asked_ = false;
+  int number_ = 1;
+  // The folder held open from the start, and the printout's own folder in it (by its name there),
+  // which only this user may enter; the PDF's file inside, known by its device and inode.
+  int folderFd_ = -1, ownFd_ = -1;
+  std::string ownName_;
+  bool fileMade_ = false;
+  unsigned long long fileDev_ = 0, fileIno_ = 0;
   // Where the pages go: the printer, or the PDF writer, which makes the document in memory; it is
   // written into the PDF's file (held open from the start) once whole.
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QBuffer> pdfBytes_;
   std::unique_ptr<QPdfWriter> pdf_;
   int pdfFd_ = -1;
-  // The file this sink created and has not finished (the printout's own name, or the fresh file
-  // beside the path asked for), known by its device and inode.
-  std::string createdPath_;
-  bool created_ = false;
-  unsigned long long createdDev_ = 0, createdIno_ = 0;
-  bool finished_ = false;
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
   QFont font_;

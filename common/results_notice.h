@@ -32,6 +32,10 @@ inline constexpr const char* kNoticeSecond =
 inline constexpr const char* kNoticeNoFile =
     "No folder would take the results file, so results cannot be saved in this run.";
 
+// A path as the student is told it: its bytes where they are UTF-8, and every other byte written
+// as \xE9, so that a name that is not UTF-8 is told as it is rather than with replacement marks.
+std::string toldPath(const std::string& path);
+
 // The notice's lines for the results file at `path` (empty: no results file in this run).
 std::vector<std::string> resultsNotice(const NoticeWording& wording, const std::string& path);
 

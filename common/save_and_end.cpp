@@ -90,10 +90,11 @@ void endWithoutPrinting() { Program::get().end(); }
 
 namespace {
 
-// Whether the student asked for the printout as a PDF at this path (rather than having no printer).
-bool pdfWasAskedFor(const std::string& destination) {
+// Whether the student asked for the printout as a PDF (rather than having no printer): then it went
+// to that path, told with the folder it was taken in when it was given relative to it.
+bool pdfWasAskedFor() {
   const char* asked = std::getenv("OMBRELLE_PRINTOUT");
-  return asked && *asked && destination == asked;
+  return asked && *asked;
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
   if (file.hasPath()) lines = file.readBack(&readable, &whole);
   if (!readable) {
     program.tell(QString("The results file %1 could not be read, so nothing was printed.")
-                     .arg(QString::fromStdString(file.path())));
+                     .arg(QString::fromStdString(toldPath(file.path()))));
     program.end();
     return;
   }
@@ -141,7 +142,7 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     printed = print(lines, name.text, noted);
   }
   const std::string destination = sink->destination();
-  const QString path = QString::fromStdString(file.path());
+  const QString path = QString::fromStdString(toldPath(file.path()));
   // What the file no longer is: a save that failed and could not be taken back left more in it than
   // was saved; otherwise something outside the suite cut or changed it.
   const QString notWhole =
@@ -170,14 +171,14 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     QString notice = QString("The printout is not complete: %1.").arg(notWhole);
     if (!destination.empty())
       notice += QString("\nWhat the file still holds was printed to the PDF file\n%1")
-                    .arg(QString::fromStdString(destination));
+                    .arg(QString::fromStdString(toldPath(destination)));
     program.tell(notice);
   } else if (!noted.begun() && file.savedLines() == 0) {
     // A printout that is the saved results alone (a page per saved run) has nothing to put on paper.
     program.tell(QString::fromUtf8(kNothingSavedNothingPrinted));
   } else if (!destination.empty()) {
-    const QString where = QString::fromStdString(destination);
-    program.tell(pdfWasAskedFor(destination)
+    const QString where = QString::fromStdString(toldPath(destination));
+    program.tell(pdfWasAskedFor()
                      ? QString("Your printout was saved as the PDF file\n%1").arg(where)
                      : QString("There is no printer, so your printout was saved as the PDF file\n%1").arg(where));
   }

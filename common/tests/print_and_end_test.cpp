@@ -42,31 +42,86 @@ mode_t currentUmask() {
   return mask;
 }
 
-// The longest name a file system takes (255 bytes), for a PDF at a path the student names.
+// The longest name a file system takes (255 bytes), for a PDF at a path the student names; and one
+// of two-byte characters, which a name made from it cannot take whole.
 const std::string kLongestName = std::string(251, 'n') + ".pdf";
+const std::string kLongestUtf8Name = [] {
+  std::string name;
+  for (int i = 0; i < 125; ++i) name += "\xc3\xa9";
+  return name + "n.pdf";
+}();
 
-// The real sink, with something put in the way of the PDF's fresh file once it is whole and before
-// it is renamed onto the path, as another account could in a folder it may write; the folder's
-// names just after are noted.
+bool isUtf8(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString() == bytes;
+}
+
+// What stands at a path: whether anything does, which file, and its bytes when it is a regular file.
+struct Standing {
+  bool there = false;
+  struct stat st {};
+  std::string bytes;
+};
+
+Standing standingAt(const std::string& path) {
+  Standing s;
+  s.there = ::lstat(path.c_str(), &s.st) == 0;
+  if (s.there && S_ISREG(s.st.st_mode)) s.bytes = contents(path);
+  return s;
+}
+
+// Another account's file, put at the name by renaming it there (theirs where this machine lets the
+// test give it away).
+void theirFileAt(const std::string& path) {
+  const std::string made = path + ".theirs";
+  std::ofstream(made) << "their own text";
+  [[maybe_unused]] const int given = ::chown(made.c_str(), 65534, 65534);
+  fs::rename(made, path);
+}
+
+// What is done in the PDF's way, as another account could in a folder that lets others rename and
+// delete, and what the folder held then.
+struct Meddling {
+  // Once the printout has begun, while its pages are made; returns the names it put in the folder.
+  std::set<std::string> (*onceBegun)(const std::string& pdf) = nullptr;
+  // Once the PDF is whole in its fresh file, just before it is moved into place; false when this
+  // machine cannot do it (another owner needs root).
+  bool (*onceWhole)(const std::string& fresh, const std::string& pdf) = nullptr;
+  std::string folder, pdf;
+
+  std::set<std::string> put;  // what onceBegun put
+  bool couldMeddle = true;
+  std::string fresh;  // the fresh file, once whole
+  std::set<std::string> namesWhenWhole, namesAfter;  // the folder's names then, and just after meddling
+  Standing atPdf;  // what stood at the path just after
+  // The fresh file and the folder that holds it, once whole: the printout's own.
+  std::set<std::pair<dev_t, ino_t>> own;
+};
+
+// The real sink, with the meddling done in its way.
 class MeddledSink : public PrinterSink {
  public:
-  MeddledSink(const std::string& resultsPath, void (*meddle)(const std::string& fresh), std::string folder,
-              std::set<std::string>& namesAfter)
-      : PrinterSink(Program::get().name(), resultsPath),
-        meddle_(meddle),
-        folder_(std::move(folder)),
-        namesAfter_(namesAfter) {}
+  MeddledSink(const std::string& resultsPath, Meddling& m) : PrinterSink(Program::get().name(), resultsPath), m_(m) {}
+  bool begin(const std::string& fontName) override {
+    if (!PrinterSink::begin(fontName)) return false;
+    if (m_.onceBegun) m_.put = m_.onceBegun(m_.pdf);
+    return true;
+  }
 
  protected:
   void written(const std::string& freshPath) override {
-    meddle_(freshPath);
-    namesAfter_ = namesIn(folder_);
+    m_.fresh = freshPath;
+    m_.namesWhenWhole = namesIn(m_.folder);
+    for (const fs::path& p : {fs::path(freshPath), fs::path(freshPath).parent_path()}) {
+      struct stat st {};
+      if (::lstat(p.c_str(), &st) == 0) m_.own.insert({st.st_dev, st.st_ino});
+    }
+    if (m_.onceWhole) m_.couldMeddle = m_.onceWhole(freshPath, m_.pdf);
+    m_.namesAfter = namesIn(m_.folder);
+    m_.atPdf = standingAt(m_.pdf);
   }
 
  private:
-  void (*meddle_)(const std::string& fresh);
-  std::string folder_;
-  std::set<std::string>& namesAfter_;
+  Meddling& m_;
 };
 
 }  // namespace
@@ -108,13 +163,21 @@ TEST_F(PrintAndEnd, CancelledNamePrintsAnEmptyName) {
 
 // Where the PDF went, said as it happened: asked for by OMBRELLE_PRINTOUT, or made because the
 // machine has no printer. What stood at the path asked for is replaced once the PDF is whole, a
-// link never followed; the PDF's own name keeps the bytes of the folder's.
+// link never followed; the PDF's own name keeps the bytes of the folder's. Another account that
+// takes or swaps names in the folder while the pages are made neither stops the printout nor has
+// its own file told as the student's.
 struct MadePdf {
   const char* name;
   const char* asked;   // OMBRELLE_PRINTOUT under the run's folder; nullptr: no printer, a fresh PDF
   const char* tempFolder;  // TEMP under the run's folder; nullptr: the run's folder itself
   void (*plant)(const std::string& path, const std::string& essay);
   int umask = -1;  // the umask while the printout is made; -1: the process's own
+  // Done once the printout has begun, to the path asked for or the program's first name; returns
+  // the names it put in the folder.
+  std::set<std::string> (*meddle)(const std::string& pdf) = nullptr;
+  const char* savedAs = nullptr;  // the name the PDF takes when not that one
+  const char* told = nullptr;     // its path after the run's folder as the notice tells it, when not as it is
+  bool relative = false;          // OMBRELLE_PRINTOUT names it from the working folder
 };
 
 void PrintTo(const MadePdf& c, std::ostream* os) { *os << c.name; }
@@ -133,36 +196,57 @@ TEST_P(PrintAndEndMakesAPdf, SaysWhereAndWhy) {
   ResultsFile& file = Program::get().resultsFile();
   ASSERT_TRUE(file.open());
   ASSERT_TRUE(file.append({"a saved line"}));
-  Program::get().setPageSinkFactory(nullptr);  // the real sink
   Program::get().setName("Enzyme");
   const std::string pdf = folder + "/" + (c.asked ? c.asked : "Enzyme-printout.pdf");
+  const std::string saved = c.savedAs ? folder + "/" + c.savedAs : pdf;
   const std::string essay = temp + "/essay.txt";
   std::ofstream(essay) << "a student's essay";
   if (c.plant) c.plant(pdf, essay);
-  if (c.asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
+  if (c.asked) setenv("OMBRELLE_PRINTOUT", c.relative ? c.asked : pdf.c_str(), 1);
   else unsetenv("OMBRELLE_PRINTOUT");
   std::set<std::string> names = namesIn(folder);
-  names.insert(fs::path(pdf).filename());
+  names.insert(fs::path(saved).filename());
+  Meddling m;
+  m.onceBegun = c.meddle;
+  m.folder = folder;
+  m.pdf = pdf;
+  Program::get().setPageSinkFactory([&] { return std::make_unique<MeddledSink>(file.path(), m); });
   QString notice;
-  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  Program::get().setTellHandler([&](const QString& message) { notice = message; });
   prompt->push("Ann");
   const mode_t processMask = currentUmask();
   const mode_t mask = c.umask >= 0 ? static_cast<mode_t>(c.umask) : processMask;
+  const fs::path workingFolder = fs::current_path();
+  if (c.relative) fs::current_path(folder);
   ::umask(mask);
   printAndEnd(style());
   ::umask(processMask);
+  fs::current_path(workingFolder);
   unsetenv("OMBRELLE_PRINTOUT");
-  EXPECT_TRUE(notice.endsWith(QString::fromStdString(pdf))) << notice.toStdString();
+  const QString told =
+      c.told ? QString::fromStdString(temp + "/") + QString::fromUtf8(c.told) : QString::fromStdString(saved);
+  EXPECT_TRUE(notice.endsWith("\n" + told)) << notice.toStdString();
   EXPECT_EQ(notice.contains("There is no printer"), !c.asked) << notice.toStdString();
   struct stat st {};
-  ASSERT_EQ(::lstat(pdf.c_str(), &st), 0) << "no PDF at " << pdf;
+  ASSERT_EQ(::lstat(saved.c_str(), &st), 0) << "no PDF at " << saved;
   EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(contents(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(contents(saved).substr(0, 5), "%PDF-");
   // A PDF the program names itself may be in the shared temporary folder: for the student alone.
   // One at a path the student chose has the usual mode, as the umask says.
   EXPECT_EQ(st.st_mode & 0777, c.asked ? 0666 & ~mask : 0600);
   EXPECT_TRUE(contents(essay) == "a student's essay") << "the essay was written";
+  // What another account put stays as it was.
+  names.insert(m.put.begin(), m.put.end());
+  for (const std::string& theirs : m.put) {
+    if (fs::is_regular_file(folder + "/" + theirs)) {
+      EXPECT_EQ(contents(folder + "/" + theirs), "their own text");
+    }
+  }
   EXPECT_EQ(namesIn(folder), names) << "nothing left beside the PDF";
+  // A name made beside the path for the printout is cut, where it must be, between characters.
+  if (isUtf8(fs::path(pdf).filename())) {
+    for (const std::string& made : m.namesWhenWhole) EXPECT_TRUE(isUtf8(made)) << made;
+  }
   EXPECT_TRUE(ended);
 }
 
@@ -178,10 +262,37 @@ INSTANTIATE_TEST_SUITE_P(
                   std::ofstream(path) << "an earlier printout";
                   ::chmod(path.c_str(), 0600);
                 }},
-        MadePdf{"NoPrinterInATempNamedInLatin1", nullptr, "caf\xe9", nullptr},
+        // A name that is not UTF-8 is told with its bytes, escaped.
+        MadePdf{"NoPrinterInATempNamedInLatin1", nullptr, "caf\xe9", nullptr, -1, nullptr, nullptr,
+                "caf\\xE9/Enzyme-printout.pdf"},
+        MadePdf{"AskedForANameInLatin1", "caf\xe9.pdf", nullptr, nullptr, -1, nullptr, nullptr, "caf\\xE9.pdf"},
+        // Told with the folder it was taken in.
+        MadePdf{"AskedFromTheWorkingFolder", "asked.pdf", nullptr, nullptr, -1, nullptr, nullptr, nullptr, true},
         MadePdf{"AskedUnderUmask002", "asked.pdf", nullptr, nullptr, 002},
-        // Any name the file system takes: the fresh file beside it must not pass the limit.
-        MadePdf{"AskedForTheLongestName", kLongestName.c_str(), nullptr, nullptr}),
+        // Any name the file system takes: the names made beside it must not pass the limit.
+        MadePdf{"AskedForTheLongestName", kLongestName.c_str(), nullptr, nullptr},
+        MadePdf{"AskedForTheLongestNameInUtf8", kLongestUtf8Name.c_str(), nullptr, nullptr},
+        // The name beside the path, where the pages are written, is swapped for another account's file.
+        MadePdf{"AskedWhileAnotherAccountSwapsTheNameBesideIt", "asked.pdf", nullptr, nullptr, -1,
+                [](const std::string& pdf) {
+                  const std::string beside = fs::path(pdf).parent_path() / ".asked.pdf.part";
+                  fs::rename(beside, beside + ".aside");
+                  theirFileAt(beside);
+                  return std::set<std::string>{".asked.pdf.part", ".asked.pdf.part.aside"};
+                }},
+        // The program's own name is taken, or cleared, by another account: the PDF replaces nothing,
+        // and the notice names where it is.
+        MadePdf{"NoPrinterWhileAnotherAccountTakesTheName", nullptr, nullptr, nullptr, -1,
+                [](const std::string& pdf) {
+                  theirFileAt(pdf);
+                  return std::set<std::string>{"Enzyme-printout.pdf"};
+                },
+                "Enzyme-printout-2.pdf"},
+        MadePdf{"NoPrinterWhileAnotherAccountRemovesTheName", nullptr, nullptr, nullptr, -1,
+                [](const std::string& pdf) {
+                  fs::remove(pdf);
+                  return std::set<std::string>{};
+                }}),
     [](const ::testing::TestParamInfo<MadePdf>& info) { return std::string(info.param.name); });
 
 // A second program of the suite starting while this one asks for the student's name: it finds
@@ -246,6 +357,7 @@ struct NoticeCase {
   bool printed;               // whether the printout could be made
   const char* notice;         // with %1 for the results file's path
   size_t linesPrinted;        // of the 20 saved
+  bool begins = false;        // the printout begins a document, whatever it prints
 };
 
 class PrintAndEndNotice : public PrintAndEnd, public ::testing::WithParamInterface<NoticeCase> {};
@@ -281,8 +393,10 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   size_t given = 0;
-  printAndEnd(style(), [&](const std::vector<std::string>& lines, const std::string&, PageSink&) {
+  printAndEnd(style(), [&](const std::vector<std::string>& lines, const std::string&, PageSink& sink) {
+    if (c.begins && !sink.begin("courier new")) return false;
     given = lines.size();
+    if (c.begins) sink.end();
     return c.printed;
   });
   if (oldHome) setenv("HOME", home.c_str(), 1);
@@ -306,6 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A printout of saved results alone puts nothing on the sink when none were saved.
         NoticeCase{"NothingSavedSoNothingPrinted", Fault::NothingSaved, true,
                    "No results were saved in this run, so nothing was printed.", 0},
+        // One that begins a document is a printout, whatever was saved: never "nothing was printed".
+        NoticeCase{"NothingSavedButAPrintoutBegun", Fault::NothingSaved, true, "", 0, true},
         // The held file reads back whole although its name has gone.
         NoticeCase{"ResultsFileRemoved", Fault::ResultsFileRemoved, true, "", 20},
         NoticeCase{"ResultsFileRemovedAndPrintoutFails", Fault::ResultsFileRemoved, false,
@@ -356,8 +472,11 @@ struct UnwritablePdf {
   bool (*plant)(const std::string& path);
   const char* reason;
   bool fillsUp;        // the file system fills (a file-size limit stands for it) while it is written
-  // Done to the fresh file beside the path once the PDF is whole in it, before its rename.
-  void (*meddle)(const std::string& fresh) = nullptr;
+  // Done once the PDF is whole in its fresh file, before it is moved onto the path; false when this
+  // machine cannot.
+  bool (*meddle)(const std::string& fresh, const std::string& pdf) = nullptr;
+  // A second program of the suite, running, holds its results file at the path asked for.
+  bool heldByAnotherProgram = false;
 };
 
 void PrintTo(const UnwritablePdf& c, std::ostream* os) { *os << c.name; }
@@ -371,24 +490,29 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
   ASSERT_TRUE(file.open());
   ASSERT_TRUE(file.append(std::vector<std::string>(20, "a saved line")));
   const std::string pdf = temp + "/" + (c.asked ? c.asked : "Enzyme-printout.pdf");
+  ResultsFile another;
+  if (c.heldByAnotherProgram) {
+    ASSERT_TRUE(another.open());
+    ASSERT_EQ(another.path(), pdf);
+    ASSERT_TRUE(another.append(std::vector<std::string>(18, "another program's saved line")));
+  }
   if (c.plant && !c.plant(pdf)) GTEST_SKIP() << "this machine cannot plant it";
-  struct stat before {};
-  const bool planted = ::lstat(pdf.c_str(), &before) == 0;
-  const std::string held = planted && S_ISREG(before.st_mode) ? contents(pdf) : "";
+  const Standing before = standingAt(pdf);
   const std::set<std::string> names = namesIn(temp);
   if (c.asked) setenv("OMBRELLE_PRINTOUT", pdf.c_str(), 1);
   else unsetenv("OMBRELLE_PRINTOUT");
   Program::get().setName("Enzyme");
-  std::set<std::string> namesAfterMeddling;
+  Meddling m;
+  m.onceWhole = c.meddle;
+  m.folder = temp;
+  m.pdf = pdf;
   if (c.meddle) {
-    Program::get().setPageSinkFactory([&] {
-      return std::make_unique<MeddledSink>(file.path(), c.meddle, temp, namesAfterMeddling);
-    });
+    Program::get().setPageSinkFactory([&] { return std::make_unique<MeddledSink>(file.path(), m); });
   } else {
     Program::get().setPageSinkFactory(nullptr);  // the real sink
   }
   QString notice;
-  Program::get().setTellHandler([&](const QString& m) { notice = m; });
+  Program::get().setTellHandler([&](const QString& message) { notice = message; });
   prompt->push("Ann");
   {
     std::optional<FileSizeLimit> full;
@@ -396,23 +520,36 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
     printAndEnd(style());
   }
   unsetenv("OMBRELLE_PRINTOUT");
+  if (!m.couldMeddle) GTEST_SKIP() << "this machine cannot meddle so";
   EXPECT_EQ(notice.toStdString(), "The printout could not be made: the PDF file " + pdf + " could not be written: " +
                                       c.reason + ". Your results are still in " + file.path());
   if (c.meddle) {
-    ASSERT_FALSE(namesAfterMeddling.empty()) << "the PDF was never whole beside the path";
-    EXPECT_EQ(namesIn(temp), namesAfterMeddling) << "nothing renamed, and what is there left alone";
+    ASSERT_FALSE(m.namesAfter.empty()) << "the PDF was never whole beside the path";
+    // Nothing renamed, and what is there left alone; the printout's own folder beside the path
+    // goes, unless it holds what is not its own.
+    std::set<std::string> now = namesIn(temp), expected = m.namesAfter;
+    const std::string ownFolder = fs::path(m.fresh).parent_path().filename();
+    now.erase(ownFolder);
+    expected.erase(ownFolder);
+    EXPECT_EQ(now, expected);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(temp)) {
+      struct stat st {};
+      if (::lstat(entry.path().c_str(), &st) == 0 && m.own.count({st.st_dev, st.st_ino}) &&
+          !(S_ISDIR(st.st_mode) && !fs::is_empty(entry.path())))
+        ADD_FAILURE() << "left behind: " << entry.path();
+    }
   } else {
     EXPECT_EQ(namesIn(temp), names) << "only the file made for the printout is removed";
   }
-  struct stat after {};
-  EXPECT_EQ(::lstat(pdf.c_str(), &after) == 0, planted);
-  if (planted) {
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    if (S_ISREG(before.st_mode)) {
-      EXPECT_TRUE(contents(pdf) == held) << "what stood at the path was written";
-    }
+  // What stood at the path (before the printout, or put there meanwhile) is as it was.
+  const Standing was = c.meddle ? m.atPdf : before;
+  const Standing after = standingAt(pdf);
+  EXPECT_EQ(after.there, was.there);
+  if (was.there) {
+    EXPECT_EQ(after.st.st_ino, was.st.st_ino);
+    EXPECT_EQ(after.st.st_mode, was.st.st_mode);
+    EXPECT_EQ(after.st.st_uid, was.st.st_uid);
+    EXPECT_TRUE(after.bytes == was.bytes) << "what stood at the path was written";
   }
   EXPECT_EQ(ResultsFile::readLines(file.path()).size(), 20u);
   EXPECT_TRUE(ended);
@@ -455,14 +592,15 @@ INSTANTIATE_TEST_SUITE_P(
         // in it: nothing is renamed onto the path, and what stands at the fresh name stays.
         UnwritablePdf{"TheFreshFileReplacedBeforeItsRename", "forced.pdf", nullptr,
                       "the file it was being written into was replaced meanwhile", false,
-                      [](const std::string& fresh) {
+                      [](const std::string& fresh, const std::string&) {
                         const std::string theirs = fresh + ".theirs";
                         std::ofstream(theirs) << "their own text";
                         fs::rename(theirs, fresh);
+                        return true;
                       }},
         UnwritablePdf{"TheFreshFileRemovedBeforeItsRename", "forced.pdf", nullptr,
                       "the file it was being written into was removed meanwhile", false,
-                      [](const std::string& fresh) { fs::remove(fresh); }},
+                      [](const std::string& fresh, const std::string&) { return fs::remove(fresh); }},
         UnwritablePdf{"AskedForOnAFileSystemThatFills", "forced.pdf", nullptr,
                       "the file would be larger than this session may write", true},
         // An earlier printout at the path stays as it was when the new one cannot be written whole.
@@ -470,7 +608,28 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const std::string& p) { return static_cast<bool>(std::ofstream(p) << "an earlier printout"); },
                       "the file would be larger than this session may write", true},
         UnwritablePdf{"NoPrinterOnAFileSystemThatFills", nullptr, nullptr,
-                      "the file would be larger than this session may write", true}),
+                      "the file would be larger than this session may write", true},
+        // What stands at the path is looked at again just before the move: what another account put
+        // there meanwhile is left alone, and nothing is moved.
+        UnwritablePdf{"AnotherUsersLinkPutThereMeanwhile", "forced.pdf", nullptr, "it is another user's file", false,
+                      [](const std::string&, const std::string& pdf) {
+                        return ::symlink("their-file", pdf.c_str()) == 0 && ::lchown(pdf.c_str(), 65534, 65534) == 0;
+                      }},
+        UnwritablePdf{"AFifoPutThereMeanwhile", "forced.pdf", nullptr, "it is not a regular file", false,
+                      [](const std::string&, const std::string& pdf) { return ::mkfifo(pdf.c_str(), 0600) == 0; }},
+        // Its folder moved away meanwhile: the student is told so, and nothing is left in it.
+        UnwritablePdf{"ItsFolderMovedMeanwhile", "sub/forced.pdf",
+                      [](const std::string& p) { return fs::create_directory(fs::path(p).parent_path()); },
+                      "its folder was moved meanwhile", false,
+                      [](const std::string&, const std::string& pdf) {
+                        const fs::path sub = fs::path(pdf).parent_path();
+                        fs::rename(sub, sub.string() + "-moved");
+                        return true;
+                      }},
+        // Another program of the suite, running (its results saved, not yet printed), holds its
+        // results file there.
+        UnwritablePdf{"TheResultsFileOfAnotherRunningProgram", "simout-2.txt", nullptr,
+                      "it is the results file of a program that is running", false, nullptr, true}),
     [](const ::testing::TestParamInfo<UnwritablePdf>& info) { return std::string(info.param.name); });
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {

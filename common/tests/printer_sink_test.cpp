@@ -107,15 +107,15 @@ TEST_F(PdfPrintout, WithoutAPrinterEachPrintoutTakesAFreshName) {
   EXPECT_EQ(kept, "a student's essay");
 }
 
-// A PDF that fails is removed only while its name still names the file this printout made: a file
-// put at the name meanwhile (by the student, or another program) stays.
+// A PDF that fails removes only what the printout made: a file put at its name meanwhile (by the
+// student, or another program) stays. Nothing stands at the name until the PDF is whole.
 TEST_F(PdfPrintout, AFailedPdfRemovesOnlyTheFileItMade) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
   unsetenv("OMBRELLE_PRINTOUT");
   PrinterSink sink("Enzyme", folder_ + "/simout.txt");
   ASSERT_TRUE(sink.begin("courier new"));
   const std::string made = sink.destination();
-  ASSERT_TRUE(std::filesystem::remove(made));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(made)));
   std::ofstream(made) << "put there meanwhile";
   {
     FileSizeLimit full(100);
