@@ -435,7 +435,9 @@ INSTANTIATE_TEST_SUITE_P(
 // step (a button pressed), the focus is where a second press does nothing: on a read-only text or
 // picture, a chosen option or the form itself, or, where the step changed nothing at all, still on
 // the button; and the second Return indeed changes nothing: not the screen, not the results file,
-// and it asks no prompt.
+// and it asks no prompt. Where the adapter knows a quiz's answers, half the steps go straight to
+// what a student who knows them would choose (a clickable picture too) and press it, so that the
+// walk gets past the quiz.
 class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<const char*> {
  protected:
   // What the active window shows, control by control, to tell whether a step changed anything.
@@ -498,20 +500,31 @@ TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
     };
     for (int step = 0; step < 120 && !HasFatalFailure(); ++step) {
       settle(std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? 2000 : 100);
-      const int tabs = std::uniform_int_distribution<int>(0, 3)(rng);
-      for (int t = 0; t < tabs && focused(); ++t) tab();
-      if (!tabToControl()) {
-        // Nothing but endings shows while a run goes on: the student watches.
-        settle(2000);
-        continue;
+      // Where the adapter knows the answer, the student goes to it in half the steps (the draw is
+      // made only then, so the other programs' walks are as they were).
+      QWidget* known = nullptr;
+      if (adapter_.knownAnswer && std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+        known = adapter_.knownAnswer(state_.get(), QApplication::activeWindow());
+        if (known && known->isVisible() && known->isEnabled()) known->setFocus(Qt::TabFocusReason);
+        if (focused() != known) known = nullptr;
+      }
+      if (!known) {
+        const int tabs = std::uniform_int_distribution<int>(0, 3)(rng);
+        for (int t = 0; t < tabs && focused(); ++t) tab();
+        if (!tabToControl()) {
+          // Nothing but endings shows while a run goes on: the student watches.
+          settle(2000);
+          continue;
+        }
       }
       QWidget* f = focused();
       const std::string what = describe(f);
+      auto* picture = qobject_cast<ombrelle::Canvas*>(f);
       if (qobject_cast<QRadioButton*>(f)) {
-        const bool arrow = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
+        const bool arrow = !known && std::uniform_int_distribution<int>(0, 2)(rng) == 0;
         key(arrow ? Qt::Key_Down : Qt::Key_Space);
         pressed(std::string(arrow ? "Down on " : "Space on ") + what);
-      } else if (qobject_cast<QPushButton*>(f)) {
+      } else if (qobject_cast<QPushButton*>(f) || (f == known && picture && picture->clickable())) {
         const std::vector<std::string> before = screen();
         key(Qt::Key_Return);
         pressed("Return on " + what);
