@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace exerciser {
 
 struct ProgramAdapter {
@@ -39,6 +41,12 @@ struct ProgramAdapter {
   // Creates the module state and the start-up form and shows it, as main.cpp does. The returned
   // object owns the module state; it is released after the episode's windows are deleted.
   std::function<std::shared_ptr<void>()> start;
+  // Optional: the control that a student who knows the answers would choose now in this window
+  // (the right name in a quiz, its OK once chosen, the step that follows), or nullptr where there
+  // is none. `started` is what start returned; the answer comes from the program's own module state
+  // and model. The exerciser and the keyboard walk take it now and then in place of a random
+  // choice, so that they get past a quiz that must be answered right to go on.
+  std::function<QWidget*(void* started, QWidget* window)> knownAnswer;
 };
 
 // Adds an adapter to the suite's list; returns true so that it can initialise a static.

@@ -491,17 +491,27 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       if (ended) ++summary.endedByCloseBox;
       continue;
     }
-    // A student works mostly in the window in front, now and then in one behind it.
-    std::vector<Target> pool;
     QWidget* front = QApplication::activeWindow();
-    if (front && std::uniform_int_distribution<int>(0, 9)(rng) < 8)
-      for (const Target& t : targets)
-        if (t.widget && t.widget->window() == front) pool.push_back(t);
-    if (pool.empty()) pool = targets;
+    // Half the time, where the adapter knows the answer, the student chooses what one who knows
+    // it would (a program without that hook draws nothing here, so its seeds run as they did).
+    const Target* known = nullptr;
+    if (adapter_.knownAnswer && std::uniform_int_distribution<int>(0, 1)(rng) == 0)
+      if (QWidget* answer = front ? adapter_.knownAnswer(state.get(), front) : nullptr)
+        for (const Target& t : targets)
+          if (t.widget == answer) known = &t;
+    // Else a student works mostly in the window in front, now and then in one behind it.
+    std::vector<Target> pool;
+    if (!known) {
+      if (front && std::uniform_int_distribution<int>(0, 9)(rng) < 8)
+        for (const Target& t : targets)
+          if (t.widget && t.widget->window() == front) pool.push_back(t);
+      if (pool.empty()) pool = targets;
+    }
     std::vector<double> weights;
     for (const Target& t : pool)
       weights.push_back(deep && named(adapter_.endingControls, t.path) ? 1.0 / options_.endingWeightDeep : 1.0);
-    const Target& target = pool[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng)];
+    const Target& target =
+        known ? *known : pool[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng)];
     const std::string label = (target.kind == Target::Picture ? "click picture " : "click ") + target.label;
     const size_t linesBefore = file.lines.size();
     act(label, [&] { perform(target, rng); });

@@ -133,6 +133,19 @@ class KeyboardRun : public ::testing::Test {
     settle();
   }
 
+  // A key held down while the event loop turns, as a student's finger does: it goes down on the
+  // focused control (or `down`) and comes up wherever the focus is by then, as a real keyboard
+  // sends it.
+  void pressAndLetGo(Qt::Key k, QWidget* down = focused()) {
+    ASSERT_NE(down, nullptr) << "no control has the focus: the key goes nowhere";
+    QTest::keyPress(down, k);
+    settle();
+    QWidget* up = focused() ? focused() : QApplication::activeWindow();
+    letGoOn_ = describe(up);
+    if (up) QTest::keyRelease(up, k);
+    settle();
+  }
+
   // Whether a panel or frame that does not hold the control lies over its middle (a message shown
   // over part of a group of options).
   static bool underAPanel(const QWidget* control) {
@@ -191,6 +204,7 @@ class KeyboardRun : public ::testing::Test {
   std::shared_ptr<void> state_;
   std::string temp_;
   bool ended_ = false;
+  std::string letGoOn_;  // where the last key held down came up
 };
 
 }  // namespace keyboard

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "canvas.h"
@@ -454,12 +455,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // A seeded student: at each step a few Tabs, then Return on a button, pressed again at once as a
-// hurried student does, or Space or an arrow key on an option. After every key that pressed
-// something, the focus is on a control and not on an ending, and the program runs on. After every
-// step (a button pressed), the focus is where a second press does nothing: on a read-only text or
-// picture, a chosen option or the form itself, or, where the step changed nothing at all, still on
-// the button; and the second Return indeed changes nothing: not the screen, not the results file,
-// and it asks no prompt.
+// hurried student does, or Space or an arrow key on an option. Now and then the button is pressed
+// by Space instead, held down while the event loop turns, and pressed again by Space. Where the
+// adapter knows a quiz's answers, half the steps go straight to what a student who knows them
+// would choose (a clickable picture too) and presses it, so that the walk gets past the quiz.
+// After every key that pressed something, the focus is on a control and not on an ending, and the
+// program runs on. After every step (a button or picture pressed), the focus is where a second
+// press does nothing: on a read-only text or picture, a chosen option or the form itself, or, where
+// the step changed nothing at all, still on the button; and the second press indeed changes
+// nothing: not the screen, not the results file, and it asks no prompt. A save pressed by Space
+// saves its block as Return does.
 class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<const char*> {
  protected:
   // What the active window shows, control by control, to tell whether a step changed anything.
@@ -495,6 +500,14 @@ class KeyboardWalk : public KeyboardRun, public ::testing::WithParamInterface<co
     if (auto* box = qobject_cast<ombrelle::Canvas*>(w)) return !box->clickable();
     return qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) == nullptr;
   }
+
+  // Whether the adapter names this control among the buttons that save a block.
+  bool savesABlock(const QWidget* w) const {
+    const std::string control = nameOf(w);
+    return std::any_of(adapter_.saveControls.begin(), adapter_.saveControls.end(), [&](const std::string& c) {
+      return c == nameOf(w->window()) + "/" + control || c == "*/" + control;
+    });
+  }
 };
 
 TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
@@ -512,6 +525,11 @@ TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
         std::fflush(stdout);
       }
     };
+    auto lastKeys = [&] {
+      std::string last;
+      for (size_t i = trail.size() > 12 ? trail.size() - 12 : 0; i < trail.size(); ++i) last += "\n  " + trail[i];
+      return last;
+    };
     auto pressed = [&](const std::string& what) {
       QWidget* now = focused();
       note(what + " -> " + describe(now));
@@ -520,50 +538,88 @@ TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
       ASSERT_TRUE(now->isVisible()) << what << " left the focus on " << describe(now) << ", which is hidden";
       ASSERT_FALSE(isEnding(now)) << what << " left the focus on the ending " << describe(now);
     };
+    // The buttons whose press by Return grew the results file: they save, whatever the adapter says.
+    std::set<std::string> savedByReturn;
     for (int step = 0; step < 120 && !HasFatalFailure(); ++step) {
       settle(std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? 2000 : 100);
-      const int tabs = std::uniform_int_distribution<int>(0, 3)(rng);
-      for (int t = 0; t < tabs && focused(); ++t) tab();
-      if (!tabToControl()) {
-        // Nothing but endings shows while a run goes on: the student watches.
-        settle(2000);
-        continue;
+      // Where the adapter knows the answer, the student goes to it in half the steps (the draw is
+      // made only then, so the other programs' walks are as they were).
+      QWidget* known = nullptr;
+      if (adapter_.knownAnswer && std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+        known = adapter_.knownAnswer(state_.get(), QApplication::activeWindow());
+        if (known && known->isVisible() && known->isEnabled()) known->setFocus(Qt::TabFocusReason);
+        if (focused() != known) known = nullptr;
+      }
+      if (!known) {
+        const int tabs = std::uniform_int_distribution<int>(0, 3)(rng);
+        for (int t = 0; t < tabs && focused(); ++t) tab();
+        if (!tabToControl()) {
+          // Nothing but endings shows while a run goes on: the student watches.
+          settle(2000);
+          continue;
+        }
       }
       QWidget* f = focused();
       const std::string what = describe(f);
+      auto* picture = qobject_cast<ombrelle::Canvas*>(f);
       if (qobject_cast<QRadioButton*>(f)) {
-        const bool arrow = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
+        const bool arrow = !known && std::uniform_int_distribution<int>(0, 2)(rng) == 0;
         key(arrow ? Qt::Key_Down : Qt::Key_Space);
         pressed(std::string(arrow ? "Down on " : "Space on ") + what);
-      } else if (qobject_cast<QPushButton*>(f)) {
+      } else if (qobject_cast<QPushButton*>(f) || (f == known && picture && picture->clickable())) {
+        // Return, or now and then Space held down while the event loop turns; the second press is
+        // by the same key.
+        const bool bySpace = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
+        const Qt::Key k = bySpace ? Qt::Key_Space : Qt::Key_Return;
+        const std::string keyName = bySpace ? "Space" : "Return";
+        const std::string path = nameOf(f->window()) + "/" + nameOf(f);
+        const bool saves = savesABlock(f) || savedByReturn.count(path) > 0;
         const std::vector<std::string> before = screen();
-        key(Qt::Key_Return);
-        pressed("Return on " + what);
+        const std::string resultsBeforeStep = resultsText();
+        if (bySpace) pressAndLetGo(k);
+        else key(k);
+        pressed(keyName + " on " + what);
         if (HasFatalFailure()) break;
+        const std::string resultsAfterStep = resultsText();
+        if (!bySpace && resultsAfterStep != resultsBeforeStep) savedByReturn.insert(path);
+        if (bySpace && saves) {
+          // Return on a save button appends the block, whole, to what was saved before.
+          const bool kept = resultsAfterStep.compare(0, resultsBeforeStep.size(), resultsBeforeStep) == 0;
+          const std::string added = kept ? resultsAfterStep.substr(resultsBeforeStep.size()) : std::string();
+          long lines = 0;
+          for (size_t at = added.find("\r\n"); at != std::string::npos; at = added.find("\r\n", at + 2)) ++lines;
+          EXPECT_TRUE(kept && lines > 0 && (adapter_.blockLength == 0 || lines % adapter_.blockLength == 0))
+              << "Space on the save button " << what << " (it came up on " << letGoOn_
+              << ") did not save as Return does: the results file "
+              << (!kept ? "lost what was saved before"
+                        : lines == 0 ? "did not grow"
+                                     : "grew by " + std::to_string(lines) + " lines, not whole blocks of " +
+                                           std::to_string(adapter_.blockLength));
+          if (HasFailure()) break;
+        }
         QWidget* now = focused();
         const bool unchanged = now == f && screen() == before;
         ASSERT_TRUE(restful(now) || unchanged)
-            << "Return on " << what << " left the focus on " << describe(now)
-            << ", which a second press would act on; the last keys:" << [&] {
-                 std::string last;
-                 for (size_t i = trail.size() > 12 ? trail.size() - 12 : 0; i < trail.size(); ++i)
-                   last += "\n  " + trail[i];
-                 return last;
-               }();
-        // The hurried second Return, on whatever the first one left focused (the form itself too).
+            << keyName << " on " << what << " left the focus on " << describe(now)
+            << ", which a second press would act on; the last keys:" << lastKeys();
+        // The hurried second press, on whatever the first one left focused (the form itself too).
         QWidget* again = focused() ? focused() : QApplication::activeWindow();
         if (again) {
           const std::string second = describe(again);
           const std::vector<std::string> screenBefore = screen();
           const std::string resultsBefore = resultsText();
           const int askedBefore = prompt_->asked;
-          QTest::keyClick(again, Qt::Key_Return);
-          settle();
-          pressed("Return again on " + second);
+          if (bySpace) {
+            pressAndLetGo(k, again);
+          } else {
+            QTest::keyClick(again, k);
+            settle();
+          }
+          pressed(keyName + " again on " + second);
           if (HasFatalFailure()) break;
-          EXPECT_EQ(screen(), screenBefore) << "the second Return on " << second << " changed the screen";
-          EXPECT_EQ(resultsText(), resultsBefore) << "the second Return on " << second << " saved";
-          EXPECT_EQ(prompt_->asked, askedBefore) << "the second Return on " << second << " asked a prompt";
+          EXPECT_EQ(screen(), screenBefore) << "the second " << keyName << " on " << second << " changed the screen";
+          EXPECT_EQ(resultsText(), resultsBefore) << "the second " << keyName << " on " << second << " saved";
+          EXPECT_EQ(prompt_->asked, askedBefore) << "the second " << keyName << " on " << second << " asked a prompt";
           if (HasFailure()) break;
         }
       } else {
@@ -571,9 +627,7 @@ TEST_P(KeyboardWalk, NoStepLeavesTheFocusWhereASecondPressActs) {
       }
     }
     if (HasFailure()) {
-      std::string last;
-      for (size_t i = trail.size() > 12 ? trail.size() - 12 : 0; i < trail.size(); ++i) last += "\n  " + trail[i];
-      ADD_FAILURE() << "the last keys of " << program << ":" << last;
+      ADD_FAILURE() << "the last keys of " << program << ":" << lastKeys();
       return;
     }
     TearDown();

@@ -198,6 +198,42 @@ TEST(MonkeyDeathTest, SanitizerReportIsFollowedByTheTrail) {
 }
 #endif
 
+// Where a program's adapter knows its quizzes' answers, a short run gets past them to what lies
+// behind: mutate's first form lets no one on before every codon and the charge are answered right.
+struct ReachCase {
+  const char* program;
+  std::vector<const char*> clicked;  // "form/control", each clicked at least once
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.program; }
+
+class MonkeyReaches : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(MonkeyReaches, WhatLiesBehindTheQuizzes) {
+  const std::vector<ProgramAdapter> all = exerciser::adapters();
+  const auto adapter =
+      std::find_if(all.begin(), all.end(), [](const ProgramAdapter& a) { return a.name == GetParam().program; });
+  ASSERT_NE(adapter, all.end());
+  RunOptions options;
+  options.seed = 7;
+  options.actions = 400;
+  const exerciser::RunSummary s = Monkey(*adapter, options).run();
+  EXPECT_EQ(s.fault, "");
+  for (const char* control : GetParam().clicked)
+    EXPECT_EQ(s.clicked.count(control), 1u) << control << " was never clicked";
+}
+
+// The screening, the blot onto minimal medium, a colony's exon sequenced, its changed amino acid
+// named right (OK shows only then) and its peptide's charge (which brings the way back).
+const std::vector<const char*> kPlatesAndAMutant = {"Form1/mutate",   "Form2/blot", "Form2/sequence",
+                                                    "form3/identify", "form3/OK",   "form3/mutate"};
+
+INSTANTIATE_TEST_SUITE_P(Programs, MonkeyReaches,
+                         ::testing::Values(ReachCase{"mutate", kPlatesAndAMutant},
+                                           ReachCase{"Pelloric", kPlatesAndAMutant}),
+                         ombrelle::testing::rowNames<ReachCase>(
+                             [](const ReachCase& c) { return std::string(c.program); }));
+
 TEST(Monkey, EpisodeSeedsDifferByProgramAndEpisodeAndStayFixed) {
   EXPECT_EQ(Monkey::episodeSeed(1, "Enzyme", 3), Monkey::episodeSeed(1, "Enzyme", 3));
   EXPECT_NE(Monkey::episodeSeed(1, "Enzyme", 3), Monkey::episodeSeed(1, "Enzyme", 4));
