@@ -422,7 +422,10 @@ TEST_F(TarnwellForm, TheKeyboardStartsOnNormalAndFollowsTheColumnAsButtonsHideTh
   press(Qt::Key_Space);
   EXPECT_EQ(form->focusWidget(), form->Picture1) << "the inhibited trace it drew, not add uncoupler";
   press(Qt::Key_Tab);
-  EXPECT_EQ(form->focusWidget(), form->Command5) << "Tab goes on to what the step offered";
+  EXPECT_EQ(form->focusWidget()->objectName(), "Shape52") << "Tab reads the gauges on the way";
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(form->focusWidget(), form->Command5) << "then goes on to what the step offered";
   press(Qt::Key_Space);
   EXPECT_TRUE(timer(9)->enabled()) << "the leak cycle runs";
   EXPECT_EQ(form->focusWidget(), form->Picture1);
