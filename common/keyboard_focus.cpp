@@ -137,9 +137,11 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     Window* s = managed(window);
     if (!s || !running_ || step_ || !text->isVisible()) return;
     QWidget* now = window->focusWidget();
-    if (now && now != window && now != s->restingAt) return;  // the student's own place
+    // The student's own place, also where they went away and came back to where the step put it.
+    if (now && now != window && (now != s->restingAt || s->studentMoved)) return;
     place(text);
     s->restingAt = text;
+    s->studentMoved = false;
   }
   void promptAsked() {
     if (step_) step_->asked = true;
@@ -272,6 +274,8 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     // Where the offered control is the next question: the stop after the question answered, from
     // which on every text on the way is read (before it, only the texts the step changed).
     QPointer<QWidget> readAllFrom;
+    // Whether the student has moved the focus (Tab, a click, an arrow) since a step placed it.
+    bool studentMoved = false;
     // The last step's control here: the question a chooser that closes with its frame answered.
     QPointer<QWidget> lastStep;
     // Outside a step, the focus is to be placed once the event loop is back at `settleLevel`: the
@@ -491,6 +495,7 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     if (!target) target = window;
     place(target);
     s->restingAt = target;
+    s->studentMoved = false;
     if (saved) return;
     // The texts the step changed, and the controls it offered: what appeared, the endings only
     // where nothing else did (they may be all it offered).
@@ -549,6 +554,7 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     if (!s || w == window) return;
     if (s->settle == Window::Settle::Lost) s->settle = Window::Settle::None;
     if (w != s->restingAt) s->offered = nullptr;
+    s->studentMoved = true;
   }
 
   void controlShown(QWidget* w) {

@@ -902,3 +902,82 @@ TEST_F(KeyboardFocusTest, ADoubleClickOnAPromptsOKLeavesTheNextPromptOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that a step started ends later, on the clock: its end is heard on the text it names,
+// where the student is still where the step left the focus; a place the student moved to
+// meanwhile, even back to where the step had put it, is theirs.
+class ARunEnds : public ProgramFixture, public ::testing::WithParamInterface<std::vector<Qt::Key>> {};
+
+TEST_P(ARunEnds, IsHeardUnlessTheStudentMovedMeanwhile) {
+  Canvas* trace = nullptr;
+  QLabel* text = nullptr;
+  StepForm f([&](StepForm& form) {
+    form.step->hide();
+    trace->cls();
+    trace->print({"the trace so far"});
+  });
+  trace = f.form->addCanvas("trace", "oxygen electrode trace", {10, 160, 100, 40});
+  trace->print({""});
+  trace->show();
+  text = f.form->addLabel("text", "", {10, 210, 200, 20});
+  markReadable(text);
+  f.pressStep();
+  ASSERT_EQ(focusedName(), "trace");
+  for (Qt::Key key : GetParam()) QTest::keyClick(QApplication::focusWidget(), key);
+  settle();
+  const std::string studentsPlace = focusedName();
+  if (GetParam().size() == 2) ASSERT_EQ(studentsPlace, "trace") << "the student went away and came back";
+  text->setText("mitochondria added");
+  text->show();
+  focusAfterRun(text);
+  settle();
+  EXPECT_EQ(focusedName(), GetParam().empty() ? "text" : studentsPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ARunEnds,
+                         ::testing::Values(std::vector<Qt::Key>{}, std::vector<Qt::Key>{Qt::Key_Tab},
+                                           std::vector<Qt::Key>{Qt::Key_Backtab, Qt::Key_Tab}),
+                         [](const ::testing::TestParamInfo<std::vector<Qt::Key>>& info) {
+                           return info.param.empty() ? std::string("StudentStayed")
+                                                     : "StudentPressed" + std::to_string(info.param.size()) + "Keys";
+                         });
+
+}  // namespace
+
+namespace {
+
+// Controls whose tops differ by up to half the smaller height read as one row, left to right; past
+// that, the higher one comes first, so a tall box beside a button does not take it into its row.
+struct RowCase {
+  const char* name;
+  QRect left, right;
+  std::vector<std::string> order;
+};
+
+class ARow : public ProgramFixture, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(ARow, ReadsLeftToRightWithinHalfTheSmallerHeight) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  form->addButton("right", "right", GetParam().right);
+  form->addButton("left", "left", GetParam().left);
+  form->showForm();
+  settle();
+  std::vector<std::string> stops;
+  for (QWidget* w : tabStops(form)) stops.push_back(w->objectName().toStdString());
+  EXPECT_EQ(stops, GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tops, ARow,
+    ::testing::Values(RowCase{"AFewPixelsHigherOnTheRight", {10, 14, 100, 25}, {400, 10, 100, 25}, {"left", "right"}},
+                      RowCase{"HalfTheHeightLower", {10, 22, 100, 25}, {400, 10, 100, 25}, {"left", "right"}},
+                      RowCase{"MoreThanHalfTheHeightLower", {10, 23, 100, 25}, {400, 10, 100, 25}, {"right", "left"}},
+                      RowCase{"BesideATallerControlHalfItsOwnHeight", {10, 22, 100, 25}, {400, 10, 100, 200},
+                              {"left", "right"}},
+                      RowCase{"BesideATallerControlPastHalfItsOwnHeight", {10, 40, 100, 25}, {400, 10, 100, 200},
+                              {"right", "left"}}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
