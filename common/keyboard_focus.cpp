@@ -595,6 +595,8 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
   }
 
   // Looks at the window once the event loop is back, once however often it is asked for meanwhile.
+  // Asked only outside a step (a step's own end places the focus), so it never runs ahead of a
+  // step's end; it runs after the input's end posted before it (studentInputAt).
   void scheduleSettle(QWidget* window) {
     Window& s = entry(window);
     if (s.settleScheduled) return;
@@ -679,6 +681,8 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     if (inputLevel_ < 0 || level < inputLevel_) inputLevel_ = level;
     scheduleInputDone();
   }
+  // Posted as the input comes in, ahead of the step end that a click of it posts, and again as
+  // each prompt closes.
   void scheduleInputDone() {
     QTimer::singleShot(0, this, [this] {
       if (loopLevel() <= inputLevel_) inputLevel_ = -1;
@@ -702,7 +706,8 @@ void focusAfterStep(QWidget* text) { declared_ = text; }
     // A step that closed it places the focus in the window it leaves the student in.
     if (!s.opener || step_) return;
     // Once the hiding is over: the window that opened it is active again, its focus where it was,
-    // or on what the second window changed there.
+    // or on what the second window changed there. Posted only outside a step (a step that closed
+    // it places the focus at its own end), after anything the closing key or click posted.
     QTimer::singleShot(0, this, [this, opener = s.opener, control = s.openerControl, shownAt = s.shownAt,
                                  before = s.managed ? std::optional<Snapshot>(s.openerBefore) : std::nullopt] {
       returnTo(opener, control, shownAt, before ? &*before : nullptr);

@@ -14,12 +14,19 @@
 //   7. else the form itself.
 // From there, the first control Tab reaches is the one the step offered: what appeared, else the
 // control after the one the student acted on (the next question), the endings only where nothing
-// else came; read-only texts on the way are read first. So the focus never lands on a button, an
-// unchosen option or a clickable picture after a step, and a second press of any key does nothing.
+// else came; read-only texts on the way are read first (on the way to the next question, those the
+// step changed and those after the question answered, not the questions still to come). So the
+// focus never lands on a button, an unchosen option or a clickable picture after a step, and a
+// second press of any key does nothing.
+//
+// A step begins where its control is clicked (stepClicked): Return as it goes down, Space and the
+// mouse button as they come up. Nothing moves the focus from a button that a key or the mouse
+// button holds down, so a step by Space or the mouse acts exactly as the same step by Return.
 //
 // A prompt, notice or chooser that the student's key or click opens (a step's, or an option's
 // Click) takes no Return, Enter or Space in its first half second, so the second press of a double
-// press is not its answer; so does each further one the same handler asks.
+// press is not its answer; so does each further one the same handler asks. The second click of a
+// mouse double click whose first pressed something presses nothing, wherever it lands.
 //
 // Outside steps: a form opened other than by a step starts on its first focus; a place the student
 // moved to (Tab, a click, an arrow) is never taken away; when a prompt or second window closes, the
