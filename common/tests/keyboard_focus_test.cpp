@@ -254,19 +254,31 @@ struct EarlyKeyCase {
   const char* focused;
 };
 
+// A step whose button stays and that prints how often it has run into a box of results (or, as a
+// save, shows nothing new).
+struct CountingStep {
+  explicit CountingStep(bool saves = false) : saves(saves) {
+    if (saves) markSaving({f.step});
+    box->print({"0"});
+    box->show();
+  }
+  bool saves;
+  int runs = 0;
+  StepForm f{[this](StepForm&) {
+    ++runs;
+    if (saves) return;
+    box->cls();
+    box->print({std::to_string(runs)});
+  }};
+  Canvas* box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
+};
+
 class AKeyBeforeTheStepHasEnded : public ProgramFixture, public ::testing::WithParamInterface<EarlyKeyCase> {};
 
 TEST_P(AKeyBeforeTheStepHasEnded, GoesWhereTheStepPutTheFocus) {
-  int runs = 0;
-  Canvas* box = nullptr;
-  StepForm f([&](StepForm&) {
-    ++runs;
-    box->cls();
-    box->print({std::to_string(runs)});
-  });
-  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
-  box->print({"0"});
-  box->show();
+  CountingStep counting;
+  int& runs = counting.runs;
+  StepForm& f = counting.f;
   QTest::keyClick(f.step, Qt::Key_Return);
   ASSERT_EQ(focusedName(), "step") << "the step has not ended yet";
   QTest::keyClick(QApplication::focusWidget(), GetParam().key);
@@ -768,22 +780,11 @@ class AStepPressedApart : public ProgramFixture, public ::testing::WithParamInte
 
 TEST_P(AStepPressedApart, ActsOnceAsByReturn) {
   const PressedCase& c = GetParam();
-  int runs = 0;
-  Canvas* box = nullptr;
-  StepForm f([&](StepForm&) {
-    ++runs;
-    if (c.saves) return;
-    box->cls();
-    box->print({std::to_string(runs)});
-  });
-  if (c.saves) markSaving({f.step});
-  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
-  box->print({"0"});
-  box->show();
+  CountingStep counting(c.saves);
   // The second time too, as a student saves a second experiment.
   for (int time = 1; time <= 2; ++time) {
-    pressApart(f.step, c.how);
-    EXPECT_EQ(runs, time) << "press " << time;
+    pressApart(counting.f.step, c.how);
+    EXPECT_EQ(counting.runs, time) << "press " << time;
     EXPECT_EQ(focusedName(), c.focused) << "press " << time;
   }
 }
@@ -801,7 +802,7 @@ INSTANTIATE_TEST_SUITE_P(
 // double-click interval at the same place, wherever it then lands.
 class DoubleClick {
  public:
-  // The first click at `global`; `meanwhile` runs as a prompt it opens waits (so inside its event loop).
+  // The first click at `global`, well apart from any click before it.
   void first(QPoint global) {
     at_ = global;
     time_ += 10 * interval();
@@ -850,16 +851,9 @@ TEST_F(KeyboardFocusTest, ADoubleClickPressesNothingTheStepBroughtUp) {
 }
 
 TEST_F(KeyboardFocusTest, ADoubleClickOnAStepThatStaysRunsItOnce) {
-  int runs = 0;
-  Canvas* box = nullptr;
-  StepForm f([&](StepForm&) {
-    ++runs;
-    box->cls();
-    box->print({std::to_string(runs)});
-  });
-  box = f.form->addCanvas("box", "results table", {10, 160, 100, 40});
-  box->print({"0"});
-  box->show();
+  CountingStep counting;
+  int& runs = counting.runs;
+  StepForm& f = counting.f;
   DoubleClick click;
   click.first(middleOf(f.step));
   settle();
