@@ -376,8 +376,10 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
         std::printf("%s %s %s -> focus %s%s%s\n", path.program, where.c_str(), pressed.c_str(),
                     describe(focused()).c_str(), said.c_str(), changes(before, screen()).c_str());
       }
-      // What the step leaves on the screen is the choice it made: the chosen options, what shows.
+      // What the step leaves on the screen is the choice it made: the chosen options, what shows,
+      // and where the focus stands, which a second press leaves where the first put it.
       for (const std::string& line : screen()) out->choices.push_back("after " + where + ": " + plain(line));
+      out->choices.push_back("after " + where + ": the focus on " + describe(focused()));
     }
     if (ended_ && out->broken.empty() && std::none_of(out->choices.begin(), out->choices.end(), [](const std::string& c) {
           return c.rfind("the program ended", 0) == 0;
@@ -512,12 +514,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "Command1", "Command2", "Command3", "Command4", "Command5", "another", "Option2", "Space OK",
                      "Command1", "Space printit", "yesprint"},
                     {}, true},
+        // By mouse, every click doubled: the height picker's OK stands where the weight picker's does.
+        DoubledPath{"Quorvel",
+                    {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option7", "ageOK",
+                     "Command9", "Command1", "Option8", "Option17", "Command2", "Command7", "Option26", "Option35",
+                     "heightOK", "Option57", "weightOK", "studythis", "Command6"},
+                    {}, false, false, "QuorvelByDoubleClick", true, true},
         DoubledPath{"Sidrane", {"studythis", "Command8", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Space printit", "Command6", "Space changepers", "Option4", "Command10", "Option7", "Space ageOK", "Option26", "Option35", "Space heightOK", "Option57", "Space weightOK", "studythis", "Command1", "Command3", "Command4", "Option12", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Command4", "Command3", "Space printit", "Command7"}, {"Ann Student"}, true},
         DoubledPath{"Mondrit", {"Space screen", "Option1", "testthis", "Space savethese", "Space another", "Option2", "testthis", "Space savethese", "yesprint"}, {"Ann Student"}, true},
         DoubledPath{"Brennick", {"Command1", "malate", "Option5", "Option12", "Option15", "start", "wait 60", "Space savethese", "morexpts", "Command1", "succinate", "Option6", "Option13", "Option16", "start", "wait 60", "Space savethese", "Command2", "yesprint"}, {"Ann Student"}, true},
         DoubledPath{"Cavolde", {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "Space OK", "usethis", "affinity",
                    "Command1", "wait 10", "gelfilt", "Command2", "wait 10", "sdspage", "Command2", "wait 10", "end"}, {}},
         DoubledPath{"Peptide", {"oldpep", "Command1", "Option1", "Space OK", "Command2", "Option2", "Space OK", "Command3", "Option3", "Space OK", "Command4", "Option4", "Space OK", "Command5", "Option5", "Space OK", "Command6", "Option6", "Space OK", "Command7", "Option7", "Space OK", "Command8", "Option8", "Space OK", "Ret", "hplc", "Command1", "Option1", "performhplc", "wait 10", "another_sample", "Option1", "performhplc", "wait 10", "cleavage", "Option1", "Option3", "performelectr", "wait 10", "another_pH", "quitbutton"}, {}},
+        // By mouse, every click doubled: a position's chooser opens where its button was.
+        DoubledPath{"Peptide", {"newpep", "OK", "checkseq", "Command1", "Option1", "OK", "Command2", "Option2", "OK",
+                                "Command5", "Option3", "OK", "Command8", "Option4", "OK"},
+                    {}, false, false, "PeptideByDoubleClick", true, true},
         DoubledPath{"mutate", {"selectagene", "Option5", "Space OK", "Option20", "Space OK", "Option16", "Space OK", "Option14", "Space OK", "Option6", "Space OK", "Option11", "Space OK", "Option6", "Space OK", "Option16", "Space OK", "Option21", "Space chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "Space OK", "Option21", "Space chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "Space OK", "Option21", "Space chargeOK", "end"}, {}},
         DoubledPath{"Pelloric", {"selectagene", "Option5", "Space OK", "Option20", "Space OK", "Option16", "Space OK", "Option14", "Space OK", "Option6", "Space OK", "Option11", "Space OK", "Option6", "Space OK", "Option16", "Space OK", "Option21", "Space chargeOK", "mutate", "blot", "Picture2", "sequence", "identify", "Option17", "Space OK", "Option21", "Space chargeOK", "mutate", "Picture3", "sequence", "identify", "Option16", "Space OK", "Option21", "Space chargeOK", "end"}, {}},
         // By mouse, every click doubled: the blot and "identify" stand where the clicks before them were.
