@@ -208,6 +208,12 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
 const std::vector<const char*> kEightHoursOfLightWork = {"Option1",  "energyOK", "goactivity", "studythis",
                                                           "Command6", "tim2",     "Option12",   "settime"};
 
+// mutate's (and Pelloric's) exon translated, its charge answered and the mutations screened: the
+// second colony chosen.
+const std::vector<const char*> kSecondColonyChosen = {
+    "selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
+    "Option11",    "OK",      "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"};
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
     ::testing::Values(
@@ -373,10 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Tab"}, "Option1"},
         KeyPath{"Pelloric_TabFromACodonsAnswerGoesOnToTheNextQuestion", "Pelloric", {"selectagene", "Option5", "OK"},
                 {}, {"Tab"}, "Option1"},
-        KeyPath{"mutate_TabFromAColonyChosenGoesOnToSequenceIt", "mutate",
-                {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
-                 "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"},
-                {}, {"Tab"}, "sequence"},
+        KeyPath{"mutate_TabFromAColonyChosenGoesOnToSequenceIt", "mutate", kSecondColonyChosen, {}, {"Tab"},
+                "sequence"},
+        // The strain's form opens on its result, the codon its mutation changed, and Tab goes on
+        // from there to what it offers.
+        KeyPath{"mutate_SequencingAColonyLeavesTheFocusOnItsChangedCodon", "mutate", kSecondColonyChosen, {},
+                {"Tab to sequence", "Return"}, "Label15", nullptr, "changed codon ACG"},
+        KeyPath{"Pelloric_SequencingAColonyLeavesTheFocusOnItsChangedCodon", "Pelloric", kSecondColonyChosen, {},
+                {"Tab to sequence", "Return"}, "Label15", nullptr, "changed codon ACG"},
+        KeyPath{"mutate_TabFromTheChangedCodonGoesOnToIdentifyIt", "mutate", kSecondColonyChosen, {},
+                {"Tab to sequence", "Return", "Tab"}, "identify"},
         // The arrow keys go through a group of options in the order it is read, however it stands
         // in columns, round from the last to the first.
         KeyPath{"Brennick_DownGoesFromMalateToSuccinate", "Brennick", {"Command1", "malate"}, {}, {"Down"}, "succinate"},
