@@ -281,11 +281,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "graph", nullptr, "graph of urea formed, urea formed, ammonium added"},
         KeyPath{"Urea_TheAmmoniumGraphIsHeardWithItsScale", "Urea", {"arginine", "incubate"}, {}, {"Tab to graph2"},
                 "graph2", nullptr, "graph of ammonium remaining, ammonium remaining, ammonium added"},
+        // The chart's scale is its key: the rows' captions, each beside its colour.
         KeyPath{"Quorvel_TheChartOfTheDayIsReadOnceDrawn", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Picture1"},
-                "Picture1", nullptr, "chart of the day's activities"},
+                "Picture1", nullptr,
+                "chart of the day's activities, Rest: PAR 1.0 - 1.4, Light work: PAR 1.5 - 1.8, Moderate work: PAR "
+                "1.9 - 2.4, Moderately heavy work: PAR 2.5 - 3.3, Heavy work or light exercise: PAR 3.4 - 4.4, "
+                "Moderate exercise: PAR 4.5 - 5.9, Vigorous exercise: PAR 6.0 - 7.9"},
+        // The weight graph's grid bears no labels: its axes are heard in words.
         KeyPath{"Quorvel_TheWeightGraphIsRead", "Quorvel",
                 {"Option1", "energyOK", "goactivity", "studythis", "Command7", "Command2"}, {}, {"Tab to Picture2"},
-                "Picture2", nullptr, "weight graph"},
+                "Picture2", nullptr, "weight graph, body weight, weeks 0 to 9"},
         KeyPath{"Sidrane_TheNitrogenBalanceChartIsHeardWithItsScale", "Sidrane", {"studythis", "Command8", "Command3"},
                 {}, {"Tab to Picture4"}, "Picture4", nullptr, "nitrogen balance chart, positive balance, negative balance, 0g"},
         KeyPath{"Mondrit_TheScreeningGraphIsHeardWithItsScale", "Mondrit", {"screen", "Option1", "testthis"}, {},
