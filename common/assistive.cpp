@@ -438,6 +438,24 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// Qt tells assistive technology of every name, text and state that changes while a form is being
+// made and loaded, before its window has ever shown: a hundred and more events for the diary, all
+// of them before the focus that the step then places in it. A screen reader takes them in turn
+// and hears that focus only after them, a second or two late under load, and not at all once the
+// student's next key has moved on. Nothing of a window that has never shown has been read, and a
+// reader reads it afresh as it shows: what is said of it until then is dropped. Everything else
+// goes where it would have gone (the handler this stands over, else the platform's bridge).
+QAccessible::UpdateHandler beneath = nullptr;
+
+void tellOfShownWindows(QAccessibleEvent* event) {
+  const QObject* about = event->object();
+  // A window that has shown has a native window of its own; one being made has none yet.
+  if (about && about->isWidgetType() && !static_cast<const QWidget*>(about)->window()->windowHandle()) return;
+  QAccessible::installUpdateHandler(beneath);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(tellOfShownWindows);
+}
+
 bool showsNothing(const QLabel* label) {
   return label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->accessibleName().isEmpty() &&
          label->frameShape() == QFrame::NoFrame && !label->autoFillBackground();
@@ -451,6 +469,8 @@ void offerToAssistiveTechnology() {
     return true;
   }();
   (void)installed;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(tellOfShownWindows);
+  if (before != tellOfShownWindows) beneath = before;
 }
 
 bool offeredToAssistiveTechnology(const QWidget* control) {
