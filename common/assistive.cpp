@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -439,18 +440,29 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
 }
 
 // Qt tells assistive technology of every name, text and state that changes while a form is being
-// made and loaded, before its window has ever shown: a hundred and more events for the diary, all
-// of them before the focus that the step then places in it. A screen reader takes them in turn
-// and hears that focus only after them, a second or two late under load, and not at all once the
-// student's next key has moved on. Nothing of a window that has never shown has been read, and a
-// reader reads it afresh as it shows: what is said of it until then is dropped. Everything else
-// goes where it would have gone (the handler this stands over, else the platform's bridge).
+// made and loaded, before its window has ever shown (a hundred and more events for the diary), and
+// of each of its controls again as the window first shows: all of it before the focus that the
+// step then places in it. A screen reader takes them in turn and hears that focus only after them,
+// a second or two late under load, and not at all once the student's next key has moved on; and a
+// message that merely stands in the new form (a mark not yet given) is spoken as if it had just
+// appeared. Nothing of a window that has never shown has been read, and a reader reads it afresh
+// as it shows: until its own showing is told, nothing said of it is. Everything else goes where it
+// would have gone (the handler this stands over, else the platform's bridge).
+constexpr const char* kShownProperty = "ombrelleShownToReaders";
 QAccessible::UpdateHandler beneath = nullptr;
 
+// Whether the window has shown: its own native window is visible now, or was when last looked at.
+bool hasShown(QWidget* window) {
+  if (window->property(kShownProperty).toBool()) return true;
+  const QWindow* native = window->windowHandle();
+  if (!native || !native->isVisible()) return false;
+  window->setProperty(kShownProperty, true);
+  return true;
+}
+
 void tellOfShownWindows(QAccessibleEvent* event) {
-  const QObject* about = event->object();
-  // A window that has shown has a native window of its own; one being made has none yet.
-  if (about && about->isWidgetType() && !static_cast<const QWidget*>(about)->window()->windowHandle()) return;
+  QObject* about = event->object();
+  if (about && about->isWidgetType() && !hasShown(static_cast<QWidget*>(about)->window())) return;
   QAccessible::installUpdateHandler(beneath);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(tellOfShownWindows);

@@ -328,10 +328,12 @@ TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
   EXPECT_EQ(heard("Picture17")->description.toStdString(), "RQ 0.8; the correct value is 0.85");
 }
 
-// A form that a step opens is made and loaded before it shows. What changes in it meanwhile is told
-// to nobody: a screen reader's first news of it is its showing, so the focus placed in it is heard
-// at once and not after a flood of names and texts (the diary's heading went unheard that way once
-// the student's next key had come). A window that has shown is told of its changes, hidden or not.
+// A form that a step opens is made and loaded before it shows. What changes in it meanwhile, and
+// each of its controls showing with it, is told to nobody: a screen reader's first news of it is
+// its showing, so the focus placed in it is heard at once and not after a flood of names and texts
+// (the diary's heading went unheard that way once the student's next key had come), and a message
+// standing in it is not spoken as if it had just appeared. A window that has shown is told of its
+// changes, hidden or not, and of its controls as it shows again.
 TEST_F(AssistiveTest, AFormBeingMadeIsToldOfOnlyAsItShows) {
   struct GateOverThePlatform {
     ~GateOverThePlatform() {
@@ -351,6 +353,7 @@ TEST_F(AssistiveTest, AFormBeingMadeIsToldOfOnlyAsItShows) {
 
   made->show();
   EXPECT_EQ(told.count(QAccessible::ObjectShow, made), 1);
+  EXPECT_EQ(told.about({heading, examples}), 0) << "its controls are read with it, not told of one by one";
   told.clear();
   heading->setText("Activity diary for a woman age 30");
   EXPECT_GT(told.about({heading}), 0) << "a change to a form that shows is told";
@@ -358,6 +361,8 @@ TEST_F(AssistiveTest, AFormBeingMadeIsToldOfOnlyAsItShows) {
   told.clear();
   examples->setAccessibleName("examples for light work");
   EXPECT_EQ(told.count(QAccessible::NameChanged, examples), 1) << "and so is one to a form that has shown";
+  made->show();
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, examples), 1) << "shown again, its controls are told of";
 }
 
 // After END the endings are offered where the focus never goes by itself: they are said as they
