@@ -213,8 +213,6 @@ void Form1::showScene() {
 void Form1::Form_Load() {
   animation_->load();
   showScene();
-  // The keyboard starts on "normal", not on "end".
-  Command2->setFocus();
 }
 
 void Form1::closeBox() {

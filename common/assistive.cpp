@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -438,6 +439,35 @@ QAccessibleInterface* suiteReading(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// Qt tells assistive technology of every name, text and state that changes while a form is being
+// made and loaded, before its window has ever shown (a hundred and more events for the diary), and
+// of each of its controls again as the window first shows: all of it before the focus that the
+// step then places in it. A screen reader takes them in turn and hears that focus only after them,
+// a second or two late under load, and not at all once the student's next key has moved on; and a
+// message that merely stands in the new form (a mark not yet given) is spoken as if it had just
+// appeared. Nothing of a window that has never shown has been read, and a reader reads it afresh
+// as it shows: until its own showing is told, nothing said of it is. Everything else goes where it
+// would have gone (the handler this stands over, else the platform's bridge).
+constexpr const char* kShownProperty = "ombrelleShownToReaders";
+QAccessible::UpdateHandler beneath = nullptr;
+
+// Whether the window has shown: its own native window is visible now, or was when last looked at.
+bool hasShown(QWidget* window) {
+  if (window->property(kShownProperty).toBool()) return true;
+  const QWindow* native = window->windowHandle();
+  if (!native || !native->isVisible()) return false;
+  window->setProperty(kShownProperty, true);
+  return true;
+}
+
+void tellOfShownWindows(QAccessibleEvent* event) {
+  QObject* about = event->object();
+  if (about && about->isWidgetType() && !hasShown(static_cast<QWidget*>(about)->window())) return;
+  QAccessible::installUpdateHandler(beneath);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(tellOfShownWindows);
+}
+
 bool showsNothing(const QLabel* label) {
   return label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->accessibleName().isEmpty() &&
          label->frameShape() == QFrame::NoFrame && !label->autoFillBackground();
@@ -451,6 +481,8 @@ void offerToAssistiveTechnology() {
     return true;
   }();
   (void)installed;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(tellOfShownWindows);
+  if (before != tellOfShownWindows) beneath = before;
 }
 
 bool offeredToAssistiveTechnology(const QWidget* control) {

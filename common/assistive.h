@@ -15,6 +15,8 @@
 //   the text's attributes over the whole of it, so a screen reader hears the whole text.
 // - A row of dialog buttons is heard as focused only when it has the focus itself, never together
 //   with the button that has it.
+// - A window being made (never shown yet) tells a screen reader nothing: it is read as it shows,
+//   and its first focus is heard at once, not after a flood of what changed as it was made.
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -22,7 +24,9 @@
 namespace ombrelle {
 
 // Installs, once, the accessible interfaces above. Called where a program starts (and by tests
-// and the exerciser, which start programs their own way), before any window is read.
+// and the exerciser, which start programs their own way), before any window is read. What is told
+// to a screen reader passes on to the handler of updates in place at the first call, or at a later
+// call that finds another one in place (a test's listener).
 void offerToAssistiveTechnology();
 
 // Whether a screen reader is offered this control (see above).

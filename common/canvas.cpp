@@ -312,10 +312,16 @@ void Canvas::showsResult(const std::vector<QLabel*>& scale) {
   setFocusPolicy(Qt::TabFocus);
 }
 
+void Canvas::showsResult(const QString& unlabelledScale) {
+  showsResult();
+  unlabelledScale_ = unlabelledScale;
+}
+
 QString Canvas::spokenName() const {
   QStringList said{accessibleName()};
   for (const QPointer<QLabel>& label : scale_)
     if (label && label->isVisibleTo(this) && !label->text().simplified().isEmpty()) said << label->text().simplified();
+  if (!unlabelledScale_.isEmpty()) said << unlabelledScale_;
   return said.join(QStringLiteral(", "));
 }
 

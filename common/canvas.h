@@ -44,6 +44,9 @@ class Canvas : public QFrame {
   // then what the labels of its scale say, those that show ("100 %", "0 %").
   void showsResult(std::initializer_list<QLabel*> scale = {});
   void showsResult(const std::vector<QLabel*>& scale);
+  // The same for a picture whose scale the screen leaves unlabelled (a bare grid): it is heard
+  // with what its axes measure, said in words ("body weight, weeks 0 to 9").
+  void showsResult(const QString& unlabelledScale);
   bool showsAResult() const { return showsResult_; }
   // The name a screen reader hears: the box's own, then its scale's.
   QString spokenName() const;
@@ -153,6 +156,7 @@ class Canvas : public QFrame {
   bool clickable_ = false;
   bool showsResult_ = false;
   std::vector<QPointer<QLabel>> scale_;  // heard after its name
+  QString unlabelledScale_;              // and so is this
   double left_ = 0, top_ = 0, scaleX_ = 1.0 / 15, scaleY_ = 1.0 / 15;  // pixels per unit
   double penX_ = 0, penY_ = 0;  // print position in pixels
   TextLines text_{PastColumn::NextLine};  // what was printed, as lines of characters

@@ -1,5 +1,7 @@
 #include "activit.h"
 
+#include <vector>
+
 #include "diary.h"
 #include "format.h"
 #include "form.h"
@@ -190,7 +192,8 @@ Activit::Activit(QuorvelState& state)
   // The chart box: 1692 x 1572 twips.
   Picture1 = addCanvas("Picture1", "chart of the day's activities", {40, 410, 113, 105});
   Picture1->setBorder(false);
-  Picture1->showsResult();
+  // Its key is the rows' captions, each beside the square of its colour.
+  Picture1->showsResult(std::vector<QLabel*>(Label.begin(), Label.end()));
 
   // The time entry.
   Frame1 = addFrame("Frame1", "", {176, 400, 560, 330}, colour::lightYellow);

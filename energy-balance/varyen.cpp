@@ -84,7 +84,8 @@ varyen::varyen(QuorvelState& state) : Form("varyen", varyenFurniture(), "Picture
   Picture2 = addCanvas("Picture2", "weight graph", {8, 268, 553, 497});
   Picture2->setForeColor(colour::lightGrey);
   Picture2->setDrawWidth(2);
-  Picture2->showsResult();
+  // Its grid bears no labels; the table beside it gives the figures.
+  Picture2->showsResult(QStringLiteral("body weight, weeks 0 to 9"));
   Picture3 = addCanvas("Picture3", "a person standing on weighing scales", {600, 500, 135, 146});
   Picture3->setBorder(false);
   drawScales(Picture3);

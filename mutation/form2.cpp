@@ -2,6 +2,7 @@
 
 #include "colony_pictures.h"
 #include "form3.h"
+#include "keyboard_focus.h"
 #include "mutate_program.h"
 #include "plates.h"
 #include "program.h"
@@ -140,6 +141,9 @@ void Form2::Picture_Click(int k) {
 void Form2::sequence_Click() {
   form3_ = new form3(state_, edition_, *this);
   form3_->showForm();
+  // The strain is heard by its result, the codon its mutation changed, not by the wild type's
+  // heading that opens the form above it.
+  ombrelle::focusAfterStep(form3_->changedCodon());
   hide();
   Picture23->cls();
   Picture23->hide();

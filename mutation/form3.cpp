@@ -92,7 +92,7 @@ void form3::Form_Load() {
   Label[10]->setText(QString::fromStdString(strainLine(state_.colonyno)));
   Label[10]->show();
   Picture[state_.mutpos]->hide();
-  QLabel* red = Label[state_.mutpos + 10];
+  QLabel* red = changedCodon();
   red->setText(QString::fromStdString(state_.mutcodon));
   red->show();
 }

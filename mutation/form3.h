@@ -23,6 +23,8 @@ class form3 : public ombrelle::Form {
   form3(State& state, const Edition& edition, Form2& plates);
 
   void Form_Load() override;
+  // The strain's changed codon, in red: its result.
+  QLabel* changedCodon() const { return Label[state_.mutpos + 10]; }
   void identify_Click();
   void mutate_Click();
   void end_Click();

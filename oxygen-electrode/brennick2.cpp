@@ -375,9 +375,6 @@ void brennick2::Command2_Click() {
 
 void brennick2::yesprint_Click() {
   const ombrelle::PrintoutStyle style = resultsFrame().printout;
-  // The print button hides itself next; the focus it leaves would otherwise pass to a text of the
-  // trace and select the whole of it behind the name prompt. The form keeps the focus instead.
-  setFocus();
   ombrelle::printAndEnd(
       style,
       [&style](const std::vector<std::string>& lines, const std::string& name, ombrelle::PageSink& sink) {

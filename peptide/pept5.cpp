@@ -84,8 +84,6 @@ pept5::pept5(Module& module)
 
   addNavigation({512, 552, 592, 0});
   showStudies(true);
-  // The check begins with the first position of the sequence.
-  ombrelle::setFirstFocus(this, Frame1);
 }
 
 void pept5::Command_Click(int k) {

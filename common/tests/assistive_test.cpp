@@ -115,6 +115,12 @@ class ToldEvents {
     return out;
   }
   void clear() { told().clear(); }
+  // How many events were told of any of these objects.
+  int about(std::initializer_list<const QObject*> objects) const {
+    return static_cast<int>(std::count_if(told().begin(), told().end(), [&](const Told& e) {
+      return std::find(objects.begin(), objects.end(), e.object) != objects.end();
+    }));
+  }
 
  private:
   static std::vector<Told>& told() {
@@ -320,6 +326,43 @@ TEST_F(AssistiveTest, AMessageIsANotificationSpokenEachTimeItAppears) {
   EXPECT_EQ(told.count(QAccessible::ObjectShow, answers), 1);
   EXPECT_EQ(heard("Picture17")->role.toStdString(), "Notification");
   EXPECT_EQ(heard("Picture17")->description.toStdString(), "RQ 0.8; the correct value is 0.85");
+}
+
+// A form that a step opens is made and loaded before it shows. What changes in it meanwhile, and
+// each of its controls showing with it, is told to nobody: a screen reader's first news of it is
+// its showing, so the focus placed in it is heard at once and not after a flood of names and texts
+// (the diary's heading went unheard that way once the student's next key had come), and a message
+// standing in it is not spoken as if it had just appeared. A window that has shown is told of its
+// changes, hidden or not, and of its controls as it shows again.
+TEST_F(AssistiveTest, AFormBeingMadeIsToldOfOnlyAsItShows) {
+  struct GateOverThePlatform {
+    ~GateOverThePlatform() {
+      QAccessible::installUpdateHandler(nullptr);
+      offerToAssistiveTechnology();
+    }
+  } restored;
+  ToldEvents told;
+  offerToAssistiveTechnology();  // what is told passes on to the listener, as to the platform
+  auto* made = new Form("Activit", "Ombrelle: Test");
+  QLabel* heading = made->addLabel("Label23", "", {8, 8, 600, 25});
+  markReadable(heading);
+  QPushButton* examples = made->addButton("parex1", "examples", {8, 48, 72, 28});
+  examples->setAccessibleName("examples for rest");
+  heading->setText("Activity diary for a man age 50");
+  EXPECT_EQ(told.about({made, heading, examples}), 0) << "a form being made is told of";
+
+  made->show();
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, made), 1);
+  EXPECT_EQ(told.about({heading, examples}), 0) << "its controls are read with it, not told of one by one";
+  told.clear();
+  heading->setText("Activity diary for a woman age 30");
+  EXPECT_GT(told.about({heading}), 0) << "a change to a form that shows is told";
+  made->hide();
+  told.clear();
+  examples->setAccessibleName("examples for light work");
+  EXPECT_EQ(told.count(QAccessible::NameChanged, examples), 1) << "and so is one to a form that has shown";
+  made->show();
+  EXPECT_EQ(told.count(QAccessible::ObjectShow, examples), 1) << "shown again, its controls are told of";
 }
 
 // After END the endings are offered where the focus never goes by itself: they are said as they

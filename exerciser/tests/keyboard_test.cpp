@@ -217,6 +217,12 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
 const std::vector<const char*> kEightHoursOfLightWork = {"Option1",  "energyOK", "goactivity", "studythis",
                                                           "Command6", "tim2",     "Option12",   "settime"};
 
+// mutate's (and Pelloric's) exon translated, its charge answered and the mutations screened: the
+// second colony chosen.
+const std::vector<const char*> kSecondColonyChosen = {
+    "selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
+    "Option11",    "OK",      "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"};
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
     ::testing::Values(
@@ -284,11 +290,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "graph", nullptr, "graph of urea formed, urea formed, ammonium added"},
         KeyPath{"Urea_TheAmmoniumGraphIsHeardWithItsScale", "Urea", {"arginine", "incubate"}, {}, {"Tab to graph2"},
                 "graph2", nullptr, "graph of ammonium remaining, ammonium remaining, ammonium added"},
+        // The chart's scale is its key: the rows' captions, each beside its colour.
         KeyPath{"Quorvel_TheChartOfTheDayIsReadOnceDrawn", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Picture1"},
-                "Picture1", nullptr, "chart of the day's activities"},
+                "Picture1", nullptr,
+                "chart of the day's activities, Rest: PAR 1.0 - 1.4, Light work: PAR 1.5 - 1.8, Moderate work: PAR "
+                "1.9 - 2.4, Moderately heavy work: PAR 2.5 - 3.3, Heavy work or light exercise: PAR 3.4 - 4.4, "
+                "Moderate exercise: PAR 4.5 - 5.9, Vigorous exercise: PAR 6.0 - 7.9"},
+        // The weight graph's grid bears no labels: its axes are heard in words.
         KeyPath{"Quorvel_TheWeightGraphIsRead", "Quorvel",
                 {"Option1", "energyOK", "goactivity", "studythis", "Command7", "Command2"}, {}, {"Tab to Picture2"},
-                "Picture2", nullptr, "weight graph"},
+                "Picture2", nullptr, "weight graph, body weight, weeks 0 to 9"},
         KeyPath{"Sidrane_TheNitrogenBalanceChartIsHeardWithItsScale", "Sidrane", {"studythis", "Command8", "Command3"},
                 {}, {"Tab to Picture4"}, "Picture4", nullptr, "nitrogen balance chart, positive balance, negative balance, 0g"},
         KeyPath{"Mondrit_TheScreeningGraphIsHeardWithItsScale", "Mondrit", {"screen", "Option1", "testthis"}, {},
@@ -398,10 +409,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Tab"}, "Option1"},
         KeyPath{"Pelloric_TabFromACodonsAnswerGoesOnToTheNextQuestion", "Pelloric", {"selectagene", "Option5", "OK"},
                 {}, {"Tab"}, "Option1"},
-        KeyPath{"mutate_TabFromAColonyChosenGoesOnToSequenceIt", "mutate",
-                {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
-                 "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"},
-                {}, {"Tab"}, "sequence"},
+        KeyPath{"mutate_TabFromAColonyChosenGoesOnToSequenceIt", "mutate", kSecondColonyChosen, {}, {"Tab"},
+                "sequence"},
+        // The strain's form opens on its result, the codon its mutation changed, and Tab goes on
+        // from there to what it offers.
+        KeyPath{"mutate_SequencingAColonyLeavesTheFocusOnItsChangedCodon", "mutate", kSecondColonyChosen, {},
+                {"Tab to sequence", "Return"}, "Label15", nullptr, "changed codon ACG"},
+        KeyPath{"Pelloric_SequencingAColonyLeavesTheFocusOnItsChangedCodon", "Pelloric", kSecondColonyChosen, {},
+                {"Tab to sequence", "Return"}, "Label15", nullptr, "changed codon ACG"},
+        KeyPath{"mutate_TabFromTheChangedCodonGoesOnToIdentifyIt", "mutate", kSecondColonyChosen, {},
+                {"Tab to sequence", "Return", "Tab"}, "identify"},
         // The arrow keys go through a group of options in the order it is read, however it stands
         // in columns, round from the last to the first.
         KeyPath{"Brennick_DownGoesFromMalateToSuccinate", "Brennick", {"Command1", "malate"}, {}, {"Down"}, "succinate"},

@@ -464,7 +464,9 @@ TEST_F(MutateForms, TheFocusFollowsTheSteps) {
   QApplication::processEvents();
   EXPECT_EQ(state.colonyno, 1) << "Space chooses a colony";
   EXPECT_EQ(plates->focusWidget(), plates->Picture23) << "You have selected colony no 1";
-  plates->sequence->click();
+  plates->sequence->setFocus();
+  QTest::keyClick(plates->sequence, Qt::Key_Return);
+  QApplication::processEvents();
 
   // The strain's verdict stays on show: Return pressed again after it does not close the form.
   form3* strain = plates->strainForm();
