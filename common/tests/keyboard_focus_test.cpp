@@ -922,7 +922,9 @@ TEST_P(ARunEnds, IsHeardUnlessTheStudentMovedMeanwhile) {
   for (Qt::Key key : GetParam()) QTest::keyClick(QApplication::focusWidget(), key);
   settle();
   const std::string studentsPlace = focusedName();
-  if (GetParam().size() == 2) ASSERT_EQ(studentsPlace, "trace") << "the student went away and came back";
+  if (GetParam().size() == 2) {
+    ASSERT_EQ(studentsPlace, "trace") << "the student went away and came back";
+  }
   text->setText("mitochondria added");
   text->show();
   focusAfterRun(text);
