@@ -127,11 +127,9 @@ class KeyboardFocus : public QObject {
 
   void manage(QWidget* window) { entry(window).managed = true; }
   void setFirstFocus(QWidget* window, QWidget* control) { entry(window).firstFocus = control; }
-  void stepClicked(QWidget* control) {
-  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
-}
-
-void focusAfterStep(QWidget* text) { declared_ = text; }
+  // Only a step's handler declares: a click from code or an accessible action begins no step, and
+  // what it declared must not be taken by the student's next step.
+  void focusAfterStep(QWidget* text) { declared_ = step_ ? text : nullptr; }
   void runEnded(QWidget* text) {
     QWidget* window = text->window();
     Window* s = managed(window);

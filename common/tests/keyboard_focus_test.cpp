@@ -309,6 +309,33 @@ TEST_F(KeyboardFocusTest, ATextTheHandlerDeclaresIsHeardUnchanged) {
   EXPECT_EQ(focusedName(), "figure");
 }
 
+// A click from code (an accessible action, a handler's own) begins no step: what its handler
+// declares is not where the student's next step sends the focus.
+TEST_F(KeyboardFocusTest, ADeclarationOutsideAStepIsNotTakenByTheNextStep) {
+  QLabel* figure = nullptr;
+  Canvas* box = nullptr;
+  StepForm f([&](StepForm&) {
+    figure->setText("100 mL");
+    focusAfterStep(figure);
+  });
+  figure = f.form->addLabel("figure", "100 mL", {10, 160, 100, 20});
+  markReadable(figure, "volume");
+  figure->show();
+  box = f.form->addCanvas("box", "results table", {10, 200, 100, 40});
+  box->print({"0"});
+  box->show();
+  QObject::connect(f.after, &QPushButton::clicked, [&] {
+    box->cls();
+    box->print({"1"});
+  });
+  f.step->click();
+  settle();
+  f.after->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f.after, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(focusedName(), "box");
+}
+
 TEST_F(KeyboardFocusTest, WithOnlyEndingsLeftTheFormHoldsTheFocusAndTabGoesToWhatAppearsLater) {
   StepForm f([](StepForm& form) {
     form.step->hide();
