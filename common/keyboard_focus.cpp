@@ -197,7 +197,10 @@ class KeyboardFocus : public QObject {
     }
     if (to < at) return offered;
     auto readAll = at + 1;
-    if (s->readAllFrom) readAll = std::max(readAll, std::min(std::find(stops.begin(), stops.end(), s->readAllFrom.data()), to));
+    if (s->readAllFrom) {
+      const auto from = std::find(stops.begin(), stops.end(), s->readAllFrom.data());
+      readAll = std::max(readAll, std::min(from, to));
+    }
     for (auto it = at + 1; it != to; ++it)
       if (roleOf(*it, window) == Role::Text && (among(s->readOn, *it) || it >= readAll)) return readOn(*it);
     return offered;
