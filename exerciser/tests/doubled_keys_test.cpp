@@ -257,14 +257,8 @@ class DoubledKeys : public KeyboardRun, public ::testing::WithParamInterface<Dou
   // A key as a student presses it: Space is held a moment, the event loop turning before it comes
   // up on whatever then has the focus.
   void pressKey(QWidget* target, Qt::Key k) {
-    if (k != Qt::Key_Space) {
-      QTest::keyClick(target, k);
-      return;
-    }
-    QTest::keyPress(target, k);
-    QApplication::processEvents();
-    QWidget* now = focused() ? focused() : QApplication::activeWindow();
-    if (now) QTest::keyRelease(now, k);
+    if (k == Qt::Key_Space) pressAndLetGo(k, target);
+    else QTest::keyClick(target, k);
   }
 
   // The run's temporary folder named alike in both runs.

@@ -183,13 +183,7 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
     } else if (std::string(k) == "Tab") {
       tab();
     } else if (std::string(k) == "Space") {
-      // Held a moment, as a student presses it: the event loop turns before it comes up.
-      ASSERT_NE(focused(), nullptr);
-      QTest::keyPress(focused(), Qt::Key_Space);
-      settle();
-      ASSERT_NE(focused(), nullptr);
-      QTest::keyRelease(focused(), Qt::Key_Space);
-      settle();
+      pressAndLetGo(Qt::Key_Space);  // held a moment, as a student presses it
     } else {
       auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
                              [&](const auto& named) { return std::string(named.first) == k; });
