@@ -803,6 +803,8 @@ struct PressedCase {
   const char* focused;  // then
 };
 
+void PrintTo(const PressedCase& c, std::ostream* os) { *os << c.name; }
+
 class AStepPressedApart : public ProgramFixture, public ::testing::WithParamInterface<PressedCase> {};
 
 TEST_P(AStepPressedApart, ActsOnceAsByReturn) {
@@ -978,6 +980,8 @@ struct RowCase {
   QRect left, right;
   std::vector<std::string> order;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class ARow : public ProgramFixture, public ::testing::WithParamInterface<RowCase> {};
 
