@@ -349,7 +349,8 @@ enum class Fault {
   EverySaveRefused,
   ResultsFileRemoved,
   ResultsFileCutShort,
-  ResultsFileCutInItsLastLine
+  ResultsFileCutInItsLastLine,
+  ResultsFileEmptied
 };
 struct NoticeCase {
   const char* name;
@@ -387,6 +388,7 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   if (c.fault == Fault::ResultsFileRemoved) std::filesystem::remove(path);
   // Another program, not of the suite and heedless of the lock, cuts the file to half a block.
   if (c.fault == Fault::ResultsFileCutShort) std::filesystem::resize_file(path, 10 * std::string("line\r\n").size());
+  if (c.fault == Fault::ResultsFileEmptied) std::filesystem::resize_file(path, 0);
   // Or cuts four bytes from its end: every line is still there, the last one without its end.
   if (c.fault == Fault::ResultsFileCutInItsLastLine)
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 4);
@@ -429,11 +431,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"ResultsFileCutShort", Fault::ResultsFileCutShort, true,
                    "The printout is not complete: the results file %1 no longer holds every result saved in this "
                    "run.",
-                   10},
+                   10, true},
         NoticeCase{"ResultsFileCutInItsLastLine", Fault::ResultsFileCutInItsLastLine, true,
                    "The printout is not complete: the results file %1 no longer holds every result saved in this "
                    "run.",
-                   20},
+                   20, true},
+        // Emptied, it leaves a printout of saved results alone nothing to put on paper.
+        NoticeCase{"ResultsFileEmptiedSoNothingPrinted", Fault::ResultsFileEmptied, true,
+                   "The results file %1 no longer holds the results saved in this run, so nothing was printed.", 0},
         NoticeCase{"ResultsFileCutShortAndPrintoutFails", Fault::ResultsFileCutShort, false,
                    "The printout could not be made, and the results file %1 no longer holds every result saved in "
                    "this run.",
