@@ -461,10 +461,11 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   if (c.fault == Fault::ResultsFileRemoved) std::filesystem::remove(path);
   // Another program, not of the suite and heedless of the lock, cuts the file to half a block.
   if (c.fault == Fault::ResultsFileCutShort) std::filesystem::resize_file(path, 10 * std::string("line\r\n").size());
-  if (c.fault == Fault::ResultsFileEmptied) std::filesystem::resize_file(path, 0);
   // Or cuts four bytes from its end: every line is still there, the last one without its end.
   if (c.fault == Fault::ResultsFileCutInItsLastLine)
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 4);
+  // Or empties it.
+  if (c.fault == Fault::ResultsFileEmptied) std::filesystem::resize_file(path, 0);
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   size_t given = 0;
