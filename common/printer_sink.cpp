@@ -52,14 +52,22 @@ constexpr const char* kNotRegular = "it is not a regular file";
 constexpr const char* kAnotherUsers = "it is another user's file";
 constexpr const char* kThisRunsResults = "it is the results file of this run";
 constexpr const char* kRunningProgramsResults = "it is the results file of a program that is running";
+constexpr const char* kNotPrivate = "no folder for you alone can be made beside it";
+constexpr const char* kKeptChanging = "what stood at it kept changing meanwhile";
 
 // How many names beside the path are tried for the printout's own folder, as for the results file;
 // and how many of the program's names for its PDF.
 constexpr int kFreshNames = 99;
 constexpr int kProgramNames = 9999;
+// How often the PDF is moved again when what stood at the path went away as it was looked at.
+constexpr int kMoveTries = 10;
 
 // The PDF's name inside the printout's own folder: no other account can reach it there.
 constexpr const char* kFileInside = "printout.pdf";
+// What stood at the path, moved aside into that folder where the file system cannot exchange names.
+constexpr const char* kAside = "replaced";
+
+bool cannotRenameSo(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
 
 #ifdef O_PATH
 // The folders are only looked up in and renamed between, never read.
@@ -177,15 +185,15 @@ std::string PrinterSink::programPdfName(int number) const {
   return std::filesystem::path(pdfPathFor(programName_, resultsPath_, number)).filename().string();
 }
 
-std::string PrinterSink::refusalAtName() const {
+std::string PrinterSink::refusalOf(int folderFd, const std::string& name) const {
   // Nothing there is opened to write: a FIFO or a device would hold the program or swallow the
   // printout, a link would be written through. The student's own file or link is replaced once the
   // PDF is whole. The owner is checked here rather than left to the folder: a shared folder need not
   // be sticky, and another account's link is theirs as their file is. A results file is never
   // replaced by a printout, this run's nor a running program's.
-  if (name_.empty() || name_ == "." || name_ == "..") return reasonFor(EISDIR);
+  if (name.empty() || name == "." || name == "..") return reasonFor(EISDIR);
   struct stat there {};
-  if (::fstatat(folderFd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+  if (::fstatat(folderFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? "" : reasonFor(errno);
   if (S_ISDIR(there.st_mode)) return reasonFor(EISDIR);
   if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) return kNotRegular;
@@ -194,7 +202,7 @@ std::string PrinterSink::refusalAtName() const {
   struct stat results {};
   if (!resultsPath_.empty() && ::stat(resultsPath_.c_str(), &results) == 0 && sameFile(results, there))
     return kThisRunsResults;
-  if (lockIsHeld(folderFd_, name_, there)) return kRunningProgramsResults;
+  if (lockIsHeld(folderFd, name, there)) return kRunningProgramsResults;
   return "";
 }
 
@@ -205,6 +213,51 @@ std::string PrinterSink::whyFolderGone() const {
   // Else the student would be sent to a path where the PDF is not.
   if (::stat(folderPath_.c_str(), &named) != 0 || !sameFile(held, named)) return kFolderMoved;
   return "";
+}
+
+std::string PrinterSink::makeOwnFolder() {
+  // Beside the path, which only this user may enter: the PDF is written there, and no other account
+  // can swap or remove its file.
+  const long limit = ::fpathconf(folderFd_, _PC_NAME_MAX);
+  const size_t longest = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+  for (int number = 1; number <= kFreshNames; ++number) {
+    const std::string own = freshName(longest, name_, number);
+    if (::mkdirat(folderFd_, own.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
+      return reasonFor(errno);
+    }
+    const int fd = ::openat(folderFd_, own.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int error = errno;
+    struct stat st {}, named {};
+    // Another account may have put its own folder, a link or a file at the name just made, or taken
+    // it away.
+    if (fd < 0 && (error == ELOOP || error == ENOTDIR || error == ENOENT)) continue;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())) {
+      ::close(fd);
+      continue;
+    }
+    if (fd >= 0 && (st.st_mode & 077) == 0) {
+      ownFd_ = fd;
+      ownName_ = own;
+      return "";
+    }
+    // The folder made cannot be entered (a umask that leaves its owner out), or is open to others (a
+    // file system that keeps no modes): no other name would do better. It goes again while its
+    // name is still it.
+    if (::fstatat(folderFd_, own.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(named.st_mode) &&
+        named.st_uid == ::geteuid() && (fd < 0 || sameFile(named, st)))
+      ::unlinkat(folderFd_, own.c_str(), AT_REMOVEDIR);
+    if (fd < 0) return reasonFor(error);
+    ::close(fd);
+    return kNotPrivate;
+  }
+  return kNoFreshName;
+}
+
+bool PrinterSink::failEveryNameTaken() {
+  name_ = programPdfName(1);
+  pdfPath_ = folderPath_ + name_;
+  return fail("every name from " + name_ + " to " + programPdfName(kProgramNames) + " is taken");
 }
 
 bool PrinterSink::preparePdf(const std::string& askedPath) {
@@ -218,38 +271,24 @@ bool PrinterSink::preparePdf(const std::string& askedPath) {
   folderFd_ = ::open(folderPath_.c_str(), kFolderOnly | O_DIRECTORY | O_CLOEXEC);
   if (folderFd_ < 0) return fail(reasonFor(errno));
   if (asked_) {
-    if (const std::string why = refusalAtName(); !why.empty()) return fail(why);
+    if (const std::string why = refusalOf(folderFd_, name_); !why.empty()) return fail(why);
+    if (const std::string why = makeOwnFolder(); !why.empty()) return fail(why);
   } else {
     // Named in a failure as the first of the program's names free now; the PDF takes whichever is
-    // free once it is whole, and replaces nothing.
-    struct stat there {};
-    while (::fstatat(folderFd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (++number_ > kProgramNames) return false;
+    // free once it is whole, and replaces nothing. A name whose every folder beside it is taken
+    // (another account may make them all, sticky folder or not) is passed over as a taken name is.
+    for (;;) {
+      struct stat there {};
+      if (::fstatat(folderFd_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+        const std::string why = makeOwnFolder();
+        if (why.empty()) break;
+        if (why != kNoFreshName) return fail(why);
+      }
+      if (++number_ > kProgramNames) return failEveryNameTaken();
       name_ = programPdfName(number_);
       pdfPath_ = folderPath_ + name_;
     }
   }
-  // The printout's own folder beside the path, which only this user may enter: the PDF is written
-  // there, and no other account can swap or remove its file.
-  const long limit = ::fpathconf(folderFd_, _PC_NAME_MAX);
-  const size_t longest = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
-  for (int number = 1; number <= kFreshNames && ownFd_ < 0; ++number) {
-    const std::string own = freshName(longest, name_, number);
-    if (::mkdirat(folderFd_, own.c_str(), 0700) != 0) {
-      if (errno == EEXIST) continue;
-      return fail(reasonFor(errno));
-    }
-    const int fd = ::openat(folderFd_, own.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    // Another account may have put its own folder, or a link, at the name just made.
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0) {
-      ownFd_ = fd;
-      ownName_ = own;
-    } else if (fd >= 0) {
-      ::close(fd);
-    }
-  }
-  if (ownFd_ < 0) return fail(kNoFreshName);
   // The usual mode, as the umask says, where the student chose the path; the program's own PDF,
   // perhaps in the shared temporary folder, for the student alone.
   pdfFd_ = ::openat(ownFd_, kFileInside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, asked_ ? 0666 : 0600);
@@ -285,22 +324,17 @@ bool PrinterSink::moveIntoPlace() {
   if (static_cast<unsigned long long>(st.st_dev) != fileDev_ || static_cast<unsigned long long>(st.st_ino) != fileIno_)
     return fail(kFreshReplaced);
   if (asked_) {
-    // Looked at again: something may have come to the path while the printout was made. From here
-    // the move is by the two held folders, so no name on the way can be swapped.
-    if (const std::string why = refusalAtName(); !why.empty()) return fail(why);
-    if (::renameat(ownFd_, kFileInside, folderFd_, name_.c_str()) != 0) return fail(reasonFor(errno));
+    // Looked at again, for the reason to tell: something may have come to the path while the
+    // printout was made. The move itself is what refuses it, should it come later still.
+    if (const std::string why = refusalOf(folderFd_, name_); !why.empty()) return fail(why);
+    aboutToMove();
+    if (!moveOntoAskedPath()) return false;
   } else {
+    aboutToMove();
     // The program's name replaces nothing: one taken meanwhile is passed over for the next.
-    for (;;) {
-      int moved = ::renameat2(ownFd_, kFileInside, folderFd_, name_.c_str(), RENAME_NOREPLACE);
-      if (moved != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-        // A file system that cannot rename without replacing: a second name, then the first goes.
-        moved = ::linkat(ownFd_, kFileInside, folderFd_, name_.c_str(), 0);
-        if (moved == 0) ::unlinkat(ownFd_, kFileInside, 0);
-      }
-      if (moved == 0) break;
+    while (moveWithoutReplacing(ownFd_, kFileInside, folderFd_, name_.c_str()) != 0) {
       if (errno != EEXIST) return fail(reasonFor(errno));
-      if (++number_ > kProgramNames) return fail(reasonFor(EEXIST));
+      if (++number_ > kProgramNames) return failEveryNameTaken();
       name_ = programPdfName(number_);
       pdfPath_ = folderPath_ + name_;
     }
@@ -308,6 +342,77 @@ bool PrinterSink::moveIntoPlace() {
   // Whole at the path now: nothing of it is to be taken back.
   fileMade_ = false;
   return true;
+}
+
+int PrinterSink::renameWith(int fromFd, const char* from, int toFd, const char* to, unsigned flags) {
+  return ::renameat2(fromFd, from, toFd, to, flags);
+}
+
+int PrinterSink::moveWithoutReplacing(int fromFd, const char* from, int toFd, const char* to) {
+  if (renameWith(fromFd, from, toFd, to, RENAME_NOREPLACE) == 0) return 0;
+  if (!cannotRenameSo(errno)) return -1;
+  // A file system that cannot rename without replacing: a second name, which is never made over
+  // another, then the first goes. A folder takes no second name: it is renamed, which replaces at
+  // most an empty folder.
+  struct stat st {};
+  if (::fstatat(fromFd, from, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+    return ::renameat(fromFd, from, toFd, to);
+  if (::linkat(fromFd, from, toFd, to, 0) != 0) return -1;
+  ::unlinkat(fromFd, from, 0);
+  return 0;
+}
+
+bool PrinterSink::moveOntoAskedPath() {
+  const char* to = name_.c_str();
+  for (int tries = 0; tries < kMoveTries; ++tries) {
+    if (moveWithoutReplacing(ownFd_, kFileInside, folderFd_, to) == 0) return true;
+    if (errno != EEXIST) return fail(reasonFor(errno));
+    // Something stands at the path. Exchanged with the PDF, it is looked at in the printout's own
+    // folder, where no other account can change it: the student's own file or link goes, anything
+    // else goes back.
+    if (renameWith(ownFd_, kFileInside, folderFd_, to, RENAME_EXCHANGE) != 0) {
+      const int error = errno;
+      if (error == ENOENT) continue;  // gone as it was looked at: the path may be free now
+      if (cannotRenameSo(error)) return moveOntoAskedPathAside();
+      const std::string why = refusalOf(folderFd_, name_);
+      return fail(why.empty() ? reasonFor(error) : why);
+    }
+    const std::string why = refusalOf(ownFd_, kFileInside);
+    if (why.empty()) {
+      ::unlinkat(ownFd_, kFileInside, 0);
+      return true;
+    }
+    // Over nothing, should the PDF have been taken from the path meanwhile.
+    if (renameWith(ownFd_, kFileInside, folderFd_, to, RENAME_EXCHANGE) != 0)
+      moveWithoutReplacing(ownFd_, kFileInside, folderFd_, to);
+    return fail(why);
+  }
+  return fail(kKeptChanging);
+}
+
+bool PrinterSink::moveOntoAskedPathAside() {
+  // What stands at the path is moved aside into the printout's own folder and looked at there; the
+  // PDF takes its place only when the student may replace it. The path is empty in between.
+  const char* to = name_.c_str();
+  if (::renameat(folderFd_, to, ownFd_, kAside) != 0) {
+    const int error = errno;
+    if (error == ENOENT && moveWithoutReplacing(ownFd_, kFileInside, folderFd_, to) == 0) return true;
+    const std::string why = refusalOf(folderFd_, name_);
+    return fail(why.empty() ? (error == ENOENT ? kKeptChanging : reasonFor(error)) : why);
+  }
+  std::string why = refusalOf(ownFd_, kAside);
+  if (why.empty()) {
+    if (moveWithoutReplacing(ownFd_, kFileInside, folderFd_, to) == 0) {
+      ::unlinkat(ownFd_, kAside, 0);
+      return true;
+    }
+    why = errno == EEXIST ? kKeptChanging : reasonFor(errno);
+  }
+  // Back where it stood, over nothing that came meanwhile; else it stays in the printout's folder,
+  // which then stays too. Another account's file may take no second name: it is renamed back.
+  if (moveWithoutReplacing(ownFd_, kAside, folderFd_, to) != 0 && errno != EEXIST)
+    ::renameat(ownFd_, kAside, folderFd_, to);
+  return fail(why);
 }
 
 QFont PrinterSink::printerFont(const std::string& fontName, double points) {

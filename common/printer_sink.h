@@ -47,6 +47,11 @@ class PrinterSink : public PageSink {
   // into place: a test does here what another account could in a folder it may write, or what the
   // student could do to the folder itself.
   virtual void written(const std::string& freshPath) { (void)freshPath; }
+  // The path was looked at a last time and the PDF is moved onto it next: a test puts here what
+  // another account could in the instant between.
+  virtual void aboutToMove() {}
+  // Renames with renameat2's flags; a test stands here for a file system that has none of them.
+  virtual int renameWith(int fromFd, const char* from, int toFd, const char* to, unsigned flags);
 
  private:
   // Moves the printer on to the sheet that the flow has put something on.
@@ -55,14 +60,27 @@ class PrinterSink : public PageSink {
   // PDF is written into; false (and why) when the path may not take the printout (a folder, a FIFO
   // or device, another user's file or link, a results file that is held) or nothing can be made.
   bool preparePdf(const std::string& askedPath);
-  // Why the PDF may not go to the name asked for, as the held folder has it now; empty when it may.
-  std::string refusalAtName() const;
+  // Why what stands at a name in a held folder may not be replaced by the PDF asked for; empty when
+  // it may, or when nothing stands there.
+  std::string refusalOf(int folderFd, const std::string& name) const;
+  // Makes the printout's own folder beside the PDF's name; empty, or why not (kNoFreshName when every
+  // name for it is taken).
+  std::string makeOwnFolder();
   // Why the path's folder is no longer the folder held; empty when it still is.
   std::string whyFolderGone() const;
   // Writes the finished PDF into its file, every write checked, and moves the file into place;
   // false (and why) when it fails.
   bool writePdf();
   bool moveIntoPlace();
+  // The asked path: the move itself replaces only what the student may replace.
+  bool moveOntoAskedPath();
+  // The same where the file system cannot exchange two names.
+  bool moveOntoAskedPathAside();
+  // Moves a name to another that is free, never replacing what is there; -1 with errno (EEXIST when
+  // it is taken).
+  int moveWithoutReplacing(int fromFd, const char* from, int toFd, const char* to);
+  // Why no program name will do: every one in the folder is taken.
+  bool failEveryNameTaken();
   // The program's name for its PDF: "Enzyme-printout.pdf", then "Enzyme-printout-2.pdf", ...
   std::string programPdfName(int number) const;
   // Everything the printout made and has not moved into place goes: its file, then its folder.

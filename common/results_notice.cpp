@@ -62,7 +62,7 @@ std::vector<std::string> resultsNotice(const NoticeWording& wording, const std::
     join(lines, ownLine ? wording.afterSecond : NoticeWording::Joint::Blank, kNoticeNoFile);
     return lines;
   }
-  join(lines, wording.afterSecond, wording.savedIn + path);
+  join(lines, wording.afterSecond, wording.savedIn + toldPath(path));
   if (!wording.closing.empty()) lines.push_back(wording.closing);
   return lines;
 }

@@ -167,6 +167,13 @@ void printAndEnd(const PrintoutStyle& style, const PrintFile& print, std::initia
     program.tell(QString("%1. No results were saved in this run.").arg(notMade));
   } else if (!printed) {
     program.tell(QString("%1. Your results are still in %2").arg(notMade, path));
+  } else if (!whole && !noted.begun()) {
+    // What the file still holds made no page (a printout of saved runs alone, and none is left).
+    QString cause = file.holdsPartOfABlock()
+                        ? notWhole
+                        : QString("the results file %1 no longer holds the results saved in this run").arg(path);
+    cause[0] = cause[0].toUpper();
+    program.tell(cause + ", so nothing was printed.");
   } else if (!whole) {
     QString notice = QString("The printout is not complete: %1.").arg(notWhole);
     if (!destination.empty())

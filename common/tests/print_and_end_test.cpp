@@ -71,11 +71,20 @@ Standing standingAt(const std::string& path) {
 
 // Another account's file, put at the name by renaming it there (theirs where this machine lets the
 // test give it away).
-void theirFileAt(const std::string& path) {
+bool theirFileAt(const std::string& path) {
   const std::string made = path + ".theirs";
   std::ofstream(made) << "their own text";
-  [[maybe_unused]] const int given = ::chown(made.c_str(), 65534, 65534);
+  const bool given = ::chown(made.c_str(), 65534, 65534) == 0;
   fs::rename(made, path);
+  return given;
+}
+
+// Another account's link, and FIFO, at the name; false where this machine cannot give it away.
+bool theirLinkAt(const std::string& path) {
+  return ::symlink("their-file", path.c_str()) == 0 && ::lchown(path.c_str(), 65534, 65534) == 0;
+}
+bool theirFifoAt(const std::string& path) {
+  return ::mkfifo(path.c_str(), 0600) == 0 && ::chown(path.c_str(), 65534, 65534) == 0;
 }
 
 // What is done in the PDF's way, as another account could in a folder that lets others rename and
@@ -86,6 +95,10 @@ struct Meddling {
   // Once the PDF is whole in its fresh file, just before it is moved into place; false when this
   // machine cannot do it (another owner needs root).
   bool (*onceWhole)(const std::string& fresh, const std::string& pdf) = nullptr;
+  // The same, in the instant after the path was looked at a last time, as the PDF is moved.
+  bool (*atTheMove)(const std::string& fresh, const std::string& pdf) = nullptr;
+  // The file system renames with no flags: it neither refuses to replace nor exchanges two names.
+  bool noRenameFlags = false;
   std::string folder, pdf;
 
   std::set<std::string> put;  // what onceBegun put
@@ -95,6 +108,8 @@ struct Meddling {
   Standing atPdf;  // what stood at the path just after
   // The fresh file and the folder that holds it, once whole: the printout's own.
   std::set<std::pair<dev_t, ino_t>> own;
+  // The printout's own folder's, while the PDF is in it; 0 where its name holds no folder then.
+  mode_t ownFolderMode = 0;
 };
 
 // The real sink, with the meddling done in its way.
@@ -114,10 +129,24 @@ class MeddledSink : public PrinterSink {
     for (const fs::path& p : {fs::path(freshPath), fs::path(freshPath).parent_path()}) {
       struct stat st {};
       if (::lstat(p.c_str(), &st) == 0) m_.own.insert({st.st_dev, st.st_ino});
+      if (p != fs::path(freshPath) && S_ISDIR(st.st_mode)) m_.ownFolderMode = st.st_mode;
     }
     if (m_.onceWhole) m_.couldMeddle = m_.onceWhole(freshPath, m_.pdf);
     m_.namesAfter = namesIn(m_.folder);
     m_.atPdf = standingAt(m_.pdf);
+  }
+  void aboutToMove() override {
+    if (!m_.atTheMove) return;
+    m_.couldMeddle = m_.atTheMove(m_.fresh, m_.pdf);
+    m_.namesAfter = namesIn(m_.folder);
+    m_.atPdf = standingAt(m_.pdf);
+  }
+  int renameWith(int fromFd, const char* from, int toFd, const char* to, unsigned flags) override {
+    if (m_.noRenameFlags && flags != 0) {
+      errno = EINVAL;
+      return -1;
+    }
+    return PrinterSink::renameWith(fromFd, from, toFd, to, flags);
   }
 
  private:
@@ -178,6 +207,9 @@ struct MadePdf {
   const char* savedAs = nullptr;  // the name the PDF takes when not that one
   const char* told = nullptr;     // its path after the run's folder as the notice tells it, when not as it is
   bool relative = false;          // OMBRELLE_PRINTOUT names it from the working folder
+  // Done in the instant after the path was looked at a last time, as the PDF is moved.
+  bool (*atTheMove)(const std::string& fresh, const std::string& pdf) = nullptr;
+  bool noRenameFlags = false;  // the file system renames with no flags
 };
 
 void PrintTo(const MadePdf& c, std::ostream* os) { *os << c.name; }
@@ -208,6 +240,8 @@ TEST_P(PrintAndEndMakesAPdf, SaysWhereAndWhy) {
   names.insert(fs::path(saved).filename());
   Meddling m;
   m.onceBegun = c.meddle;
+  m.atTheMove = c.atTheMove;
+  m.noRenameFlags = c.noRenameFlags;
   m.folder = folder;
   m.pdf = pdf;
   Program::get().setPageSinkFactory([&] { return std::make_unique<MeddledSink>(file.path(), m); });
@@ -234,6 +268,11 @@ TEST_P(PrintAndEndMakesAPdf, SaysWhereAndWhy) {
   // A PDF the program names itself may be in the shared temporary folder: for the student alone.
   // One at a path the student chose has the usual mode, as the umask says.
   EXPECT_EQ(st.st_mode & 0777, c.asked ? 0666 & ~mask : 0600);
+  // The folder the pages were written in, beside the path, is for the student alone, whatever the
+  // umask (unless another account took its name meanwhile).
+  if (m.put.empty() || m.ownFolderMode != 0) {
+    EXPECT_EQ(m.ownFolderMode & 07777, 0700u) << std::oct << m.ownFolderMode;
+  }
   EXPECT_TRUE(contents(essay) == "a student's essay") << "the essay was written";
   // What another account put stays as it was.
   names.insert(m.put.begin(), m.put.end());
@@ -292,7 +331,41 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string& pdf) {
                   fs::remove(pdf);
                   return std::set<std::string>{};
-                }}),
+                }},
+        // Every folder beside the program's first name taken by another account, in a sticky folder
+        // as the shared temporary folder is: the next name, as when the name itself is taken.
+        MadePdf{"NoPrinterWhileAnotherAccountTakesEveryFolderBesideTheName", nullptr, "sticky",
+                [](const std::string& pdf, const std::string&) {
+                  const fs::path folder = fs::path(pdf).parent_path();
+                  ::chmod(folder.c_str(), 01777);
+                  for (int n = 1; n <= 99; ++n)
+                    theirFileAt(folder / (".Enzyme-printout.pdf" + (n > 1 ? "-" + std::to_string(n) : "") + ".part"));
+                },
+                -1, nullptr, "Enzyme-printout-2.pdf"},
+        // The student's own file or link, put at the path in the instant after its last look, is
+        // replaced by the move, and a link is not written through.
+        MadePdf{"AskedWhileTheStudentPutsAFileThereAtTheMove", "asked.pdf", nullptr, nullptr, -1, nullptr, nullptr,
+                nullptr, false,
+                [](const std::string&, const std::string& pdf) {
+                  return static_cast<bool>(std::ofstream(pdf) << "an earlier printout");
+                }},
+        MadePdf{"AskedWhileTheStudentPutsALinkThereAtTheMove", "asked.pdf", nullptr, nullptr, -1, nullptr, nullptr,
+                nullptr, false,
+                [](const std::string&, const std::string& pdf) {
+                  fs::create_symlink(fs::path(pdf).parent_path() / "essay.txt", pdf);
+                  return true;
+                }},
+        // A file system that renames with no flags: the earlier printout is moved aside, looked at and
+        // removed; the program's own name still replaces nothing.
+        MadePdf{"AskedOverAnEarlierPrintoutWhereNamesCannotBeExchanged", "asked.pdf", nullptr,
+                [](const std::string& path, const std::string&) { std::ofstream(path) << "an earlier printout"; }, -1,
+                nullptr, nullptr, nullptr, false, nullptr, true},
+        MadePdf{"NoPrinterWhereNamesCannotBeExchangedWhileAnotherAccountTakesTheName", nullptr, nullptr, nullptr, -1,
+                [](const std::string& pdf) {
+                  theirFileAt(pdf);
+                  return std::set<std::string>{"Enzyme-printout.pdf"};
+                },
+                "Enzyme-printout-2.pdf", nullptr, false, nullptr, true}),
     [](const ::testing::TestParamInfo<MadePdf>& info) { return std::string(info.param.name); });
 
 // A second program of the suite starting while this one asks for the student's name: it finds
@@ -349,7 +422,8 @@ enum class Fault {
   EverySaveRefused,
   ResultsFileRemoved,
   ResultsFileCutShort,
-  ResultsFileCutInItsLastLine
+  ResultsFileCutInItsLastLine,
+  ResultsFileEmptied
 };
 struct NoticeCase {
   const char* name;
@@ -390,6 +464,8 @@ TEST_P(PrintAndEndNotice, SaysWhatIsTrue) {
   // Or cuts four bytes from its end: every line is still there, the last one without its end.
   if (c.fault == Fault::ResultsFileCutInItsLastLine)
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 4);
+  // Or empties it.
+  if (c.fault == Fault::ResultsFileEmptied) std::filesystem::resize_file(path, 0);
   QString notice;
   Program::get().setTellHandler([&](const QString& m) { notice = m; });
   size_t given = 0;
@@ -429,11 +505,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"ResultsFileCutShort", Fault::ResultsFileCutShort, true,
                    "The printout is not complete: the results file %1 no longer holds every result saved in this "
                    "run.",
-                   10},
+                   10, true},
         NoticeCase{"ResultsFileCutInItsLastLine", Fault::ResultsFileCutInItsLastLine, true,
                    "The printout is not complete: the results file %1 no longer holds every result saved in this "
                    "run.",
-                   20},
+                   20, true},
+        // Emptied, it leaves a printout of saved results alone nothing to put on paper.
+        NoticeCase{"ResultsFileEmptiedSoNothingPrinted", Fault::ResultsFileEmptied, true,
+                   "The results file %1 no longer holds the results saved in this run, so nothing was printed.", 0},
         NoticeCase{"ResultsFileCutShortAndPrintoutFails", Fault::ResultsFileCutShort, false,
                    "The printout could not be made, and the results file %1 no longer holds every result saved in "
                    "this run.",
@@ -477,6 +556,10 @@ struct UnwritablePdf {
   bool (*meddle)(const std::string& fresh, const std::string& pdf) = nullptr;
   // A second program of the suite, running, holds its results file at the path asked for.
   bool heldByAnotherProgram = false;
+  // The meddling is done in the instant after the path was looked at a last time, as the PDF is
+  // moved, rather than once it is whole.
+  bool atTheMove = false;
+  bool noRenameFlags = false;  // the file system renames with no flags
 };
 
 void PrintTo(const UnwritablePdf& c, std::ostream* os) { *os << c.name; }
@@ -503,7 +586,8 @@ TEST_P(PrintAndEndToAPdf, ThatCannotBeWrittenSaysSoAndLeavesNoBrokenPdf) {
   else unsetenv("OMBRELLE_PRINTOUT");
   Program::get().setName("Enzyme");
   Meddling m;
-  m.onceWhole = c.meddle;
+  (c.atTheMove ? m.atTheMove : m.onceWhole) = c.meddle;
+  m.noRenameFlags = c.noRenameFlags;
   m.folder = temp;
   m.pdf = pdf;
   if (c.meddle) {
@@ -629,7 +713,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Another program of the suite, running (its results saved, not yet printed), holds its
         // results file there.
         UnwritablePdf{"TheResultsFileOfAnotherRunningProgram", "simout-2.txt", nullptr,
-                      "it is the results file of a program that is running", false, nullptr, true}),
+                      "it is the results file of a program that is running", false, nullptr, true},
+        // Or in the instant after that last look, as the PDF is moved: the move itself refuses
+        // what another account put there, and leaves it as it was; also where names cannot be
+        // exchanged.
+        UnwritablePdf{"AnotherUsersFilePutThereAtTheMove", "forced.pdf", nullptr, "it is another user's file", false,
+                      [](const std::string&, const std::string& pdf) { return theirFileAt(pdf); }, false, true},
+        UnwritablePdf{"AnotherUsersLinkPutThereAtTheMove", "forced.pdf", nullptr, "it is another user's file", false,
+                      [](const std::string&, const std::string& pdf) { return theirLinkAt(pdf); }, false, true},
+        UnwritablePdf{"AnotherUsersFifoPutThereAtTheMove", "forced.pdf", nullptr, "it is not a regular file", false,
+                      [](const std::string&, const std::string& pdf) { return theirFifoAt(pdf); }, false, true},
+        UnwritablePdf{"AnotherUsersFilePutThereAtTheMoveWhereNamesCannotBeExchanged", "forced.pdf", nullptr,
+                      "it is another user's file", false,
+                      [](const std::string&, const std::string& pdf) { return theirFileAt(pdf); }, false, true, true},
+        // Every one of the program's names taken: the notice says so.
+        UnwritablePdf{"NoPrinterWithEveryNameTaken", nullptr,
+                      [](const std::string& p) {
+                        const fs::path folder = fs::path(p).parent_path();
+                        for (int n = 1; n <= 9999; ++n)
+                          std::ofstream(folder / ("Enzyme-printout" + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf"));
+                        return true;
+                      },
+                      "every name from Enzyme-printout.pdf to Enzyme-printout-9999.pdf is taken", false}),
     [](const ::testing::TestParamInfo<UnwritablePdf>& info) { return std::string(info.param.name); });
 
 TEST(PrinterSinkWrap, ALineWiderThanThePageGoesOnBelowItself) {

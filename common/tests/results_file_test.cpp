@@ -8,6 +8,7 @@
 
 #include "file_size_limit.h"
 #include "results_file.h"
+#include "results_notice.h"
 
 using namespace ombrelle;
 using ombrelle::testing::FileSizeLimit;
@@ -58,6 +59,16 @@ TEST_F(ResultsFileTest, CreatedEmptyInTempAndAppendedWithCrLf) {
   file.close();
   EXPECT_FALSE(file.append({"late"}));  // nothing is written once the file is closed
   EXPECT_EQ(ResultsFile::readLines(file.path()), (std::vector<std::string>{"one", "", "three"}));
+}
+
+// The start-up notice names a folder whose name is not UTF-8 by its bytes, as the closing notices do.
+TEST_F(ResultsFileTest, TheNoticeTellsATempNamedInLatin1ByItsBytes) {
+  fs::create_directory(root + "/caf\xe9");
+  setenv("TEMP", (root + "/caf\xe9").c_str(), 1);
+  ResultsFile file;
+  ASSERT_TRUE(file.open());
+  const std::vector<std::string> notice = resultsNotice(NoticeWording{}, file.path());
+  EXPECT_EQ(notice.back(), " Your selected results will be saved in a file called " + root + "/caf\\xE9/simout.txt");
 }
 
 TEST_F(ResultsFileTest, TempUnsetUsesTheSystemTemporaryFolder) {

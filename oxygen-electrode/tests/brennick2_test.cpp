@@ -241,6 +241,23 @@ TEST_F(BrennickForm, CancelledNameAndNoSavedRunPrintNoPage) {
   EXPECT_EQ(Program::get().lastNotice().toStdString(), "No results were saved in this run, so nothing was printed.");
 }
 
+// A saved run that something outside the suite took from the results file makes no page: the
+// student is told that nothing was printed, and why.
+TEST_F(BrennickForm, ASavedRunEmptiedFromOutsidePrintsNothingAndSaysWhy) {
+  succinateRun();
+  perform();
+  form->savethese->click();
+  form->Command2->click();
+  std::filesystem::resize_file(Program::get().resultsFile().path(), 0);
+  prompt->push("Ann Student");
+  form->yesprint->click();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(!sink || !sink->begun);
+  EXPECT_EQ(Program::get().lastNotice().toStdString(),
+            "The results file " + state.resultspath +
+                " no longer holds the results saved in this run, so nothing was printed.");
+}
+
 // Ending by the keyboard: when the print button hides itself, the focus must not fall on a text
 // of the trace, whose whole text would then stand selected behind the name prompt.
 TEST_F(BrennickForm, PrintingByKeyboardLeavesTheTraceTextsUnselected) {
