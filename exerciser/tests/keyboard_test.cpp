@@ -650,4 +650,45 @@ INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk,
                                            "Peptide", "mutate", "Pelloric", "Tarnwell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// A click anywhere in an option's box, right of its short caption too, chooses it as the arrow
+// keys would.
+struct OptionClick {
+  const char* name;
+  const char* program;
+  std::vector<const char*> before;  // pressed by keyboard first, in the active window
+  const char* caption;              // the option clicked, by what it says
+};
+
+void PrintTo(const OptionClick& c, std::ostream* os) { *os << c.name; }
+
+class ClickRightOfACaption : public KeyboardRun, public ::testing::WithParamInterface<OptionClick> {};
+
+TEST_P(ClickRightOfACaption, ChoosesTheOption) {
+  const OptionClick& c = GetParam();
+  start(c.program, 11);
+  for (const char* step : c.before) {
+    SCOPED_TRACE(std::string("before: ") + step);
+    pressByKeyboard(step);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  QRadioButton* option = nullptr;
+  for (QRadioButton* o : QApplication::activeWindow()->findChildren<QRadioButton*>())
+    if (o->isVisible() && o->text() == c.caption) option = o;
+  ASSERT_NE(option, nullptr) << "no option " << c.caption << " shows";
+  const int askedBefore = prompt_->asked;
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 3, option->height() / 2));
+  settle();
+  EXPECT_TRUE(option->isChecked()) << describe(option) << " was clicked right of its caption";
+  if (std::string(c.program) == "Enzyme") {
+    EXPECT_GT(prompt_->asked, askedBefore) << "its prompt never opened";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ClickRightOfACaption,
+    ::testing::Values(OptionClick{"Enzyme_IncubationTime", "Enzyme", {"Option1", "Command2"}, "incubation time"},
+                      OptionClick{"Mondrit_OneInAThousand", "Mondrit", {"characterise", "Option1", "Command5"}, "1:1000"},
+                      OptionClick{"Brennick_FiveHundredNmol", "Brennick", {"Command1", "malate"}, "500 nmol"}),
+    [](const ::testing::TestParamInfo<OptionClick>& info) { return std::string(info.param.name); });
+
 }  // namespace
