@@ -217,6 +217,17 @@ const std::vector<const char*> kSecondColonyChosen = {
     "selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
     "Option11",    "OK",      "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"};
 
+// mutate's (and Pelloric's) exon translated and its charge answered wrongly: +0.5 is never right.
+const std::vector<const char*> kWrongCharge = {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK",
+                                               "Option14",    "OK",      "Option6", "OK", "Option11", "OK",
+                                               "Option6",     "OK",      "Option16", "OK", "Option22", "chargeOK"};
+// ... and again by "-4.5", which leaves "Try again" standing until OK is pressed.
+const std::vector<const char*> kWrongChargeTwice = [] {
+  std::vector<const char*> path = kWrongCharge;
+  path.insert(path.end(), {"Option44", "chargeOK"});
+  return path;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
     ::testing::Values(
@@ -440,6 +451,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Brennick_TheTraceIsHeardWithItsScale", "Brennick",
                 {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {}, {"Tab to graph1"}, "graph1",
                 nullptr, "oxygen electrode trace, 100 %, oxygen saturation 100% = 1000 nmol O, 0 %"},
+        // A verdict, right or wrong, is a stop; the charge's takes the focus, and Tab goes on from
+        // it to the question again.
+        KeyPath{"mutate_AWrongChargeTakesTheFocus", "mutate", kWrongCharge, {}, {}, "Label19", nullptr, "Try again"},
+        KeyPath{"Pelloric_AWrongChargeTakesTheFocus", "Pelloric", kWrongCharge, {}, {}, "Label19", nullptr,
+                "Try again"},
+        KeyPath{"mutate_ASecondWrongChargeTakesTheFocus", "mutate", kWrongChargeTwice, {}, {}, "Label19", nullptr,
+                "Try again"},
+        KeyPath{"mutate_TabFromAWrongChargeGoesOnToTheCharges", "mutate", kWrongCharge, {}, {"Tab"}, "Option22"},
+        KeyPath{"mutate_ACodonsWrongAnswerIsReadByTab", "mutate", {"selectagene", "Option1"}, {}, {"Tab"}, "tryagain",
+                nullptr, "Try again"},
+        KeyPath{"Pelloric_ACodonsRightAnswerIsReadByTab", "Pelloric", {"selectagene", "Option5"}, {}, {"Tab"},
+                "correct", nullptr, "Correct"},
+        KeyPath{"mutate_TabFromACodonsVerdictGoesOnToOK", "mutate", {"selectagene", "Option5"}, {}, {"Tab", "Tab"},
+                "OK"},
         KeyPath{"Cavolde_TheAffinityChromatogramIsHeardWithItsScale", "Cavolde",
                 {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
                  "Command1"},
