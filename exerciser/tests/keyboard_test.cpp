@@ -451,6 +451,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Brennick_TheTraceIsHeardWithItsScale", "Brennick",
                 {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {}, {"Tab to graph1"}, "graph1",
                 nullptr, "oxygen electrode trace, 100 %, oxygen saturation 100% = 1000 nmol O, 0 %"},
+        // The run's end is heard on the trace with its scale; the labels over it are read, never typed in.
+        KeyPath{"Brennick_TheRunsEndIsHeardOnTheTrace", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {},
+                {"wait", "wait", "wait", "wait", "wait"}, "graph1", nullptr,
+                "oxygen electrode trace, 100 %, oxygen saturation 100% = 1000 nmol O, 0 %"},
+        KeyPath{"Brennick_WhereTheMitochondriaWereAddedIsRead", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {},
+                {"wait", "wait", "wait", "wait", "wait", "Tab to Text1", "Space"}, "Text1", nullptr,
+                "where the mitochondria were added mitochondria"},
         // A verdict, right or wrong, is a stop; the charge's takes the focus, and Tab goes on from
         // it to the question again.
         KeyPath{"mutate_AWrongChargeTakesTheFocus", "mutate", kWrongCharge, {}, {}, "Label19", nullptr, "Try again"},
