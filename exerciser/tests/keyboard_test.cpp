@@ -474,6 +474,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "correct", nullptr, "Correct"},
         KeyPath{"mutate_TabFromACodonsVerdictGoesOnToOK", "mutate", {"selectagene", "Option5"}, {}, {"Tab", "Tab"},
                 "OK"},
+        // The ammonium sulphate and SDS-PAGE forms open on their headings, as the chromatographies do.
+        KeyPath{"Cavolde_TheAmmoniumSulphateFormOpensOnItsHeading", "Cavolde", {"amso4"}, {}, {}, "Label2", nullptr,
+                "Ammonium sulphate fractionation"},
+        KeyPath{"Cavolde_TheSdsPageFormOpensOnItsHeading", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                 "Command1", "gelfilt", "Command2", "sdspage"},
+                {}, {}, "Label4", nullptr, "SDS-PAGE electrophoresis"},
         KeyPath{"Cavolde_TheAffinityChromatogramIsHeardWithItsScale", "Cavolde",
                 {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
                  "Command1"},
