@@ -71,6 +71,8 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 void OptionButton::runClick() {
   if (onClick) onClick();
 }

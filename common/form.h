@@ -62,6 +62,8 @@ class OptionButton : public QRadioButton {
  protected:
   void nextCheckState() override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The whole box as the form's design places it takes a click, not only the circle and caption.
+  bool hitButton(const QPoint& pos) const override;
 
  private:
   void runClick();

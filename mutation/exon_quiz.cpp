@@ -1,13 +1,15 @@
 #include "exon_quiz.h"
 
 #include "assistive.h"
+#include "keyboard_focus.h"
 #include "mutate_program.h"
 
 namespace mutation {
 
 namespace {
 
-// A mark of the amino acid frame: yellow on its colour, single border, centred.
+// A verdict of a quiz: yellow on its colour, single border, centred; spoken as it shows, and a
+// stop of Tab in its place while it shows.
 QLabel* addMark(ombrelle::Form& form, const char* name, const char* caption, const QColor& back, QRect at,
                 QWidget* frame) {
   QLabel* mark = form.addLabel(name, caption, at, frame);
@@ -17,6 +19,7 @@ QLabel* addMark(ombrelle::Form& form, const char* name, const char* caption, con
   mark->setAlignment(Qt::AlignCenter);
   mark->hide();
   ombrelle::speakWhenShown(mark);
+  ombrelle::markReadable(mark);
   return mark;
 }
 
@@ -99,10 +102,15 @@ void ExonQuiz::chargeOK_Click() {
     showChargeMarks();
     Frame2->hide();
     if (chargeAnswered) chargeAnswered();
+    ombrelle::focusAfterStep(verdictBox_);
     return;
   }
   showChargeMarks();
-  if (charge_.tryAgainShown()) ombrelle::showAndSpeak(Label19);
+  if (charge_.tryAgainShown()) {
+    ombrelle::showAndSpeak(Label19);
+    // Also where "Try again" stood already: the verdict is heard, not the form.
+    ombrelle::focusAfterStep(Label19);
+  }
 }
 
 void ExonQuiz::showChargeMarks() {

@@ -129,16 +129,21 @@ brennick2::brennick2(State& state)
   graph1->setBackColor(colour::white);
   graph1->setForeColor(ombrelle::toQColor(trace::kGridGrey));
   graph1->setDrawWidth(2);
-  Text1 = ombrelle::addTextBox(graph1, "Text1", trace::kText1, twips(2400, 120, 3255, 252));
-  Text1->setAccessibleName("where the mitochondria were added");
-  Text2 = ombrelle::addTextBox(graph1, "Text2", "", twips(3360, 360, 7695, 252));
-  Text2->setAccessibleName("additions to the incubation");
+  // The trace's two labels: read by Tab with what they label, never typed in. Each is marked
+  // before its text is set, as Qt reads a label as its text is first set.
+  Text1 = addLabel("Text1", "", twips(2400, 120, 3255, 252), graph1);
+  ombrelle::markReadable(Text1, "where the mitochondria were added");
+  Text1->setText(trace::kText1);
+  Text2 = addLabel("Text2", "", twips(3360, 360, 7695, 252), graph1);
+  ombrelle::markReadable(Text2, "additions to the incubation");
   // The additions' text runs to the canvas's right edge, not over its border.
   Text2->setFixedWidth(graph1->contentsRect().right() - Text2->x());
-  for (ombrelle::TextBox* box : {Text1, Text2}) {
-    box->setBorderless(true);
-    box->setColours(colour::blue, colour::white);
-    ombrelle::setFontOf(box, "MS Sans Serif", 9.75, false);
+  for (QLabel* text : {Text1, Text2}) {
+    text->setWordWrap(false);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ombrelle::setBackColor(text, colour::white);
+    ombrelle::setTextColor(text, colour::blue);
+    ombrelle::setFontOf(text, "MS Sans Serif", 9.75, false);
   }
   Label1 = addLabel("Label1", "", QRect(twips(120, 600), QSize(40, 17)), graph1);
   Label1->setWordWrap(false);
@@ -321,6 +326,8 @@ void brennick2::start_Click() {
     step.action = [this] { drawStep(); };
   }
   pacer_->start(std::move(steps), [this] { endOfRun(); });
+  // The run is heard as what it incubates; its end, on the trace.
+  ombrelle::focusAfterStep(Label4);
 }
 
 void brennick2::drawStep() {
@@ -337,8 +344,8 @@ void brennick2::endOfRun() {
   savethese->show();
   morexpts->show();
   Command2->show();
-  // The run's end is heard where the trace says where the mitochondria went in.
-  ombrelle::focusAfterRun(Text1);
+  // The run's end is heard on the trace it drew, with its scale.
+  ombrelle::focusAfterRun(graph1);
 }
 
 void brennick2::closeBox() {

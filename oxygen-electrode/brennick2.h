@@ -12,7 +12,6 @@
 #include "form.h"
 #include "incubation.h"
 #include "paced_run.h"
-#include "text_box.h"
 #include "trace.h"
 
 namespace brennick {
@@ -77,8 +76,8 @@ class brennick2 : public ombrelle::Form {
   ombrelle::OptionButton* Option16;
   QPushButton* start;
   ombrelle::Canvas* graph1;
-  ombrelle::TextBox* Text1;
-  ombrelle::TextBox* Text2;
+  QLabel* Text1;
+  QLabel* Text2;
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;

@@ -20,6 +20,7 @@ Form2::Form2(State& state, Navigation& navigation)
 
   Label2 = addLabel("Label2", "Ammonium sulphate fractionation", {8, 8, 249, 25});
   ombrelle::setFontOf(Label2, "MS Sans Serif", 9.75, true);
+  ombrelle::markReadable(Label2);  // the heading, read first as the form opens
 
   Frame1 = addFrame("Frame1", "Enter the initial and final percent saturation with ammonium sulphate",
                     {176, 144, 489, 425}, colour::paleYellow);

@@ -16,6 +16,7 @@ Form6::Form6(State& state, Navigation&) : Form("Form6", furniture(), "logo", {"L
   Label1 = furnished().titles[0];
 
   Label4 = addLabel("Label4", "SDS-PAGE electrophoresis", {8, 8, 377, 33});
+  ombrelle::markReadable(Label4);  // the heading, read first as the form opens
   Command2 = runButton(*this, "Command2", "start the electrophoresis");
   connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
 

@@ -148,7 +148,7 @@ TEST_F(FormTest, LogoIsTheSuiteBitmap) {
 
 // Every way an option can become selected, on a form and inside a frame nested in a frame: how
 // many times its Click runs.
-enum class Way { MouseClick, SpaceKey, ArrowKey, AccessibleToggle, AccessiblePress, CodeWhenClear, CodeWhenSelected };
+enum class Way { MouseClick, MouseClickRightOfTheCaption, SpaceKey, ArrowKey, AccessibleToggle, AccessiblePress, CodeWhenClear, CodeWhenSelected };
 struct SelectionCase {
   const char* name;
   Way way;
@@ -180,6 +180,9 @@ TEST_P(OptionSelection, RunsClickAsAUserChoiceDoes) {
   QAccessibleInterface* access = QAccessible::queryAccessibleInterface(second);
   switch (c.way) {
     case Way::MouseClick: QTest::mouseClick(second, Qt::LeftButton); break;
+    case Way::MouseClickRightOfTheCaption:  // within the box as the form's design places it
+      QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() - 3, second->height() / 2));
+      break;
     case Way::SpaceKey:
       second->setFocus();
       QTest::keyClick(second, Qt::Key_Space);
@@ -206,6 +209,7 @@ TEST_P(OptionSelection, RunsClickAsAUserChoiceDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, OptionSelection,
     ::testing::Values(SelectionCase{"MouseClick", Way::MouseClick, false, 1},
+                      SelectionCase{"MouseClickRightOfTheCaption", Way::MouseClickRightOfTheCaption, false, 1},
                       SelectionCase{"SpaceKey", Way::SpaceKey, false, 1},
                       SelectionCase{"ArrowKey", Way::ArrowKey, false, 1},
                       SelectionCase{"AccessibleToggle", Way::AccessibleToggle, false, 1},

@@ -217,6 +217,17 @@ const std::vector<const char*> kSecondColonyChosen = {
     "selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
     "Option11",    "OK",      "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"};
 
+// mutate's (and Pelloric's) exon translated and its charge answered wrongly: +0.5 is never right.
+const std::vector<const char*> kWrongCharge = {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK",
+                                               "Option14",    "OK",      "Option6", "OK", "Option11", "OK",
+                                               "Option6",     "OK",      "Option16", "OK", "Option22", "chargeOK"};
+// ... and again by "-4.5", which leaves "Try again" standing until OK is pressed.
+const std::vector<const char*> kWrongChargeTwice = [] {
+  std::vector<const char*> path = kWrongCharge;
+  path.insert(path.end(), {"Option44", "chargeOK"});
+  return path;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
     ::testing::Values(
@@ -440,6 +451,36 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Brennick_TheTraceIsHeardWithItsScale", "Brennick",
                 {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {}, {"Tab to graph1"}, "graph1",
                 nullptr, "oxygen electrode trace, 100 %, oxygen saturation 100% = 1000 nmol O, 0 %"},
+        // The run's end is heard on the trace with its scale; the labels over it are read, never typed in.
+        KeyPath{"Brennick_TheRunsEndIsHeardOnTheTrace", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {},
+                {"wait", "wait", "wait", "wait", "wait"}, "graph1", nullptr,
+                "oxygen electrode trace, 100 %, oxygen saturation 100% = 1000 nmol O, 0 %"},
+        KeyPath{"Brennick_WhereTheMitochondriaWereAddedIsRead", "Brennick",
+                {"Command1", "malate", "Option5", "Option12", "Option15", "start"}, {},
+                {"wait", "wait", "wait", "wait", "wait", "Tab to Text1", "Space"}, "Text1", nullptr,
+                "where the mitochondria were added mitochondria"},
+        // A verdict, right or wrong, is a stop; the charge's takes the focus, and Tab goes on from
+        // it to the question again.
+        KeyPath{"mutate_AWrongChargeTakesTheFocus", "mutate", kWrongCharge, {}, {}, "Label19", nullptr, "Try again"},
+        KeyPath{"Pelloric_AWrongChargeTakesTheFocus", "Pelloric", kWrongCharge, {}, {}, "Label19", nullptr,
+                "Try again"},
+        KeyPath{"mutate_ASecondWrongChargeTakesTheFocus", "mutate", kWrongChargeTwice, {}, {}, "Label19", nullptr,
+                "Try again"},
+        KeyPath{"mutate_TabFromAWrongChargeGoesOnToTheCharges", "mutate", kWrongCharge, {}, {"Tab"}, "Option22"},
+        KeyPath{"mutate_ACodonsWrongAnswerIsReadByTab", "mutate", {"selectagene", "Option1"}, {}, {"Tab"}, "tryagain",
+                nullptr, "Try again"},
+        KeyPath{"Pelloric_ACodonsRightAnswerIsReadByTab", "Pelloric", {"selectagene", "Option5"}, {}, {"Tab"},
+                "correct", nullptr, "Correct"},
+        KeyPath{"mutate_TabFromACodonsVerdictGoesOnToOK", "mutate", {"selectagene", "Option5"}, {}, {"Tab", "Tab"},
+                "OK"},
+        // The ammonium sulphate and SDS-PAGE forms open on their headings, as the chromatographies do.
+        KeyPath{"Cavolde_TheAmmoniumSulphateFormOpensOnItsHeading", "Cavolde", {"amso4"}, {}, {}, "Label2", nullptr,
+                "Ammonium sulphate fractionation"},
+        KeyPath{"Cavolde_TheSdsPageFormOpensOnItsHeading", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                 "Command1", "gelfilt", "Command2", "sdspage"},
+                {}, {}, "Label4", nullptr, "SDS-PAGE electrophoresis"},
         KeyPath{"Cavolde_TheAffinityChromatogramIsHeardWithItsScale", "Cavolde",
                 {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
                  "Command1"},
@@ -649,5 +690,46 @@ INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk,
                          ::testing::Values("Enzyme", "Urea", "Quorvel", "Sidrane", "Mondrit", "Brennick", "Cavolde",
                                            "Peptide", "mutate", "Pelloric", "Tarnwell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A click anywhere in an option's box, right of its short caption too, chooses it as the arrow
+// keys would.
+struct OptionClick {
+  const char* name;
+  const char* program;
+  std::vector<const char*> before;  // pressed by keyboard first, in the active window
+  const char* caption;              // the option clicked, by what it says
+};
+
+void PrintTo(const OptionClick& c, std::ostream* os) { *os << c.name; }
+
+class ClickRightOfACaption : public KeyboardRun, public ::testing::WithParamInterface<OptionClick> {};
+
+TEST_P(ClickRightOfACaption, ChoosesTheOption) {
+  const OptionClick& c = GetParam();
+  start(c.program, 11);
+  for (const char* step : c.before) {
+    SCOPED_TRACE(std::string("before: ") + step);
+    pressByKeyboard(step);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  QRadioButton* option = nullptr;
+  for (QRadioButton* o : QApplication::activeWindow()->findChildren<QRadioButton*>())
+    if (o->isVisible() && o->text() == c.caption) option = o;
+  ASSERT_NE(option, nullptr) << "no option " << c.caption << " shows";
+  const int askedBefore = prompt_->asked;
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 3, option->height() / 2));
+  settle();
+  EXPECT_TRUE(option->isChecked()) << describe(option) << " was clicked right of its caption";
+  if (std::string(c.program) == "Enzyme") {
+    EXPECT_GT(prompt_->asked, askedBefore) << "its prompt never opened";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ClickRightOfACaption,
+    ::testing::Values(OptionClick{"Enzyme_IncubationTime", "Enzyme", {"Option1", "Command2"}, "incubation time"},
+                      OptionClick{"Mondrit_OneInAThousand", "Mondrit", {"characterise", "Option1", "Command5"}, "1:1000"},
+                      OptionClick{"Brennick_FiveHundredNmol", "Brennick", {"Command1", "malate"}, "500 nmol"}),
+    [](const ::testing::TestParamInfo<OptionClick>& info) { return std::string(info.param.name); });
 
 }  // namespace

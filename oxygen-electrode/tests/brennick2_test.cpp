@@ -275,7 +275,7 @@ TEST_F(BrennickForm, PrintingByKeyboardLeavesTheTraceTextsUnselected) {
   prompt->push("Ann Student");
   QTest::keyClick(form->yesprint, Qt::Key_Return);
   EXPECT_TRUE(ended);
-  for (ombrelle::TextBox* box : {form->Text1, form->Text2}) {
+  for (auto* box : {form->Text1, form->Text2}) {
     EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
     EXPECT_FALSE(box->hasSelectedText()) << box->objectName().toStdString();
   }
@@ -355,10 +355,59 @@ TEST_F(BrennickForm, KeyboardAloneSetsUpAndStartsARun) {
   // The run over, the keyboard is on the trace it drew: Return again saves nothing.
   clock->advance(kRunMs);
   QApplication::processEvents();
-  ASSERT_EQ(focused(), "Text1");
+  ASSERT_EQ(focused(), "graph1");
   key(Qt::Key_Return);
   EXPECT_TRUE(shown(form->savethese));
   EXPECT_TRUE(results().empty());
 }
+
+// The texts over the trace label it: read by Tab, never changed by a key.
+TEST_F(BrennickForm, TheTracesLabelsTakeNoTyping) {
+  QApplication::setActiveWindow(form);
+  succinateRun();
+  perform();
+  for (auto* box : {form->Text1, form->Text2}) {
+    const QString before = box->text();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "q");
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text().toStdString(), before.toStdString()) << box->objectName().toStdString();
+  }
+}
+
+// The run's end is heard on the trace, where its step left the student; a student who went on by
+// Tab during the run keeps that place.
+class BrennickRunEnd : public BrennickForm, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BrennickRunEnd, IsHeardOnTheTraceUnlessTheStudentMovedOn) {
+  const bool moved = GetParam();
+  QApplication::setActiveWindow(form);
+  succinateRun();
+  form->start->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->start, Qt::Key_Return);
+  QApplication::processEvents();
+  clock->advance(kRunMs / 2);
+  QApplication::processEvents();
+  ASSERT_TRUE(form->running());
+  // The run is heard as what it incubates, so that its end, on the trace, is a move a reader tells.
+  ASSERT_EQ(QApplication::focusWidget(), form->Label4);
+  if (moved) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), form->graph1) << "the student moved on";
+  }
+  QWidget* place = QApplication::focusWidget();
+  clock->advance(kRunMs);
+  QApplication::processEvents();
+  ASSERT_FALSE(form->running());
+  EXPECT_EQ(QApplication::focusWidget(), moved ? place : form->graph1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Student, BrennickRunEnd, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "TabbedAwayDuringTheRun" : "StayedOnTheTrace";
+                         });
 
 }  // namespace
