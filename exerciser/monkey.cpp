@@ -328,7 +328,10 @@ void Monkey::checkPrintouts(const SavedFile& file, const std::vector<std::shared
     for (const auto& page : last->pages)
       for (const std::string& line : page) std::printf("[%s]\n", line.c_str());
   }
-  if (missing < 0) summary.blocksFoundInPrintouts += static_cast<long>(file.blocks.size());
+  if (missing < 0 && !file.blocks.empty()) {
+    summary.blocksFoundInPrintouts += static_cast<long>(file.blocks.size());
+    ++summary.printoutsWithSavedBlocks;
+  }
   if (missing >= 0)
     fail("saved block " + std::to_string(missing + 1) + " of " + std::to_string(file.blocks.size()) +
          " (first line \"" + file.blocks[static_cast<size_t>(missing)][0] + "\") is not in the printout");
@@ -468,6 +471,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       for (ombrelle::Canvas* c : window->findChildren<ombrelle::Canvas*>())
         if (c->window() == window && c->clickable()) summary.controls.insert(nameOf(window) + "/" + nameOf(c));
     }
+    for (const Target& t : targets) summary.reached.insert(t.path);
     ++summary.actions;
     // A run or an animation under way: now and then (always, when nothing can be clicked) the
     // student watches it for a while.

@@ -57,12 +57,14 @@ struct RunSummary {
   long saves = 0;
   long printouts = 0;
   long blocksFoundInPrintouts = 0;  // saved blocks checked against a printout
+  long printoutsWithSavedBlocks = 0;  // printouts checked to hold every block saved (one or more)
   double slowestMs = 0;
   std::string slowestAction;
   std::map<std::string, ActionTimes> times;  // with RunOptions::timings, by action
   std::map<std::string, long> clicks;  // how often each control was clicked
   std::set<std::string> controls;      // every button, option and clickable picture in a showing form
-  std::set<std::string> clicked;       // those among them that were clicked
+  std::set<std::string> reached;       // those among them that a student could click at some moment
+  std::set<std::string> clicked;       // those that were clicked
   std::string fault;                   // empty when every check held
 };
 
