@@ -228,7 +228,8 @@ TEST_P(MonkeyReaches, WhatLiesBehind) {
   for (const char* control : GetParam().clicked)
     EXPECT_EQ(s.clicked.count(control), 1u) << control << " was never clicked";
   if (GetParam().printsASavedBlock) {
-    EXPECT_GT(s.printoutsWithSavedBlocks, 0) << s.saves << " saves, " << s.printouts << " printouts, none with a saved block";
+    EXPECT_GT(s.printoutsWithSavedBlocks, 0)
+        << s.saves << " saves, " << s.printouts << " printouts, none with a saved block";
   }
 }
 
