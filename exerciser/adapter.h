@@ -32,9 +32,16 @@ struct ProgramAdapter {
   std::vector<std::string> boundaryAnswers;
   // Controls that end the program or lead straight to its end, as "form/control" (object names;
   // "*/control" for a control of that name on any form).
-  // Half the episodes click them rarely, so that those episodes reach deep into the program
-  // before they end; the other half treat them as any other control.
+  // Half the episodes click them rarely until they have saved, so that those episodes reach deep
+  // into the program before they end; the other half treat them as any other control.
   std::vector<std::string> endingControls;
+  // Controls that take the student away from an experiment of several steps before it is done (to
+  // another study or form), named as endingControls are: deep episodes click them as rarely as the
+  // endings, so that they reach what the experiment's end offers (its save).
+  std::vector<std::string> leavingControls;
+  // The way to the printout among the endings (the button that offers it where one does, and the
+  // print-and-end button), named as endingControls are: a deep episode that has saved turns to it.
+  std::vector<std::string> printControls;
   // The buttons that save a block, named as endingControls are. A save button that hides itself
   // has told the student the block is saved: the results file must then have grown.
   std::vector<std::string> saveControls;

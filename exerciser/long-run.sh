@@ -41,5 +41,5 @@ for i in "${!seeds[@]}"; do
     grep "replay" "$logs/seed-${seeds[$i]}.log" || true
   fi
 done
-grep -h "actions in" "$logs"/seed-*.log || true
+grep -h "actions in\|never clicked\|never reachable" "$logs"/seed-*.log || true
 exit $failed

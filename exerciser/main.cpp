@@ -139,14 +139,22 @@ int main(int argc, char** argv) {
     exerciser::Monkey monkey(adapter, options);
     const exerciser::RunSummary s = monkey.run();
     std::printf("%s: %ld actions in %ld episodes (%ld ended, %ld by a close box), %ld saves (%ld lines), "
-                "%ld printouts (%ld saved blocks found in them), %zu of %zu controls clicked, slowest action %.0f ms (%s)\n",
+                "%ld printouts (%ld holding saved blocks, %ld blocks found in them), %zu of %zu controls clicked, "
+                "slowest action %.0f ms (%s)\n",
                 adapter.name.c_str(), s.actions, s.episodes, s.endedByProgram, s.endedByCloseBox, s.saves,
-                s.savedLines, s.printouts, s.blocksFoundInPrintouts, s.clicked.size(), s.controls.size(), s.slowestMs, s.slowestAction.c_str());
-    if (options.verbose) {
-      for (const auto& [control, count] : s.clicks) std::printf("  %6ld  %s\n", count, control.c_str());
-      for (const std::string& control : s.controls)
-        if (!s.clicked.count(control)) std::printf("  never clicked: %s\n", control.c_str());
+                s.savedLines, s.printouts, s.printoutsWithSavedBlocks, s.blocksFoundInPrintouts, s.clicked.size(),
+                s.controls.size(), s.slowestMs, s.slowestAction.c_str());
+    // What the run never tried: controls shown to the student but never clicked, and controls of a
+    // showing form that were never there to click (hidden, disabled or covered every time).
+    std::string unclicked, unreached;
+    for (const std::string& control : s.controls) {
+      if (s.clicked.count(control)) continue;
+      (s.reached.count(control) ? unclicked : unreached) += " " + control;
     }
+    if (!unclicked.empty()) std::printf("  never clicked:%s\n", unclicked.c_str());
+    if (!unreached.empty()) std::printf("  never reachable:%s\n", unreached.c_str());
+    if (options.verbose)
+      for (const auto& [control, count] : s.clicks) std::printf("  %6ld  %s\n", count, control.c_str());
     if (options.timings) printTimes(s);
     std::fflush(stdout);
     if (!s.fault.empty()) {

@@ -168,9 +168,13 @@ RunSummary Monkey::run() {
 }
 
 std::vector<QWidget*> Monkey::visibleWindows() {
-  std::vector<QWidget*> windows;
   // A modal window (shown, not waiting in a loop of its own) takes every click until it goes.
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return {modal};
+  return shownWindows();
+}
+
+std::vector<QWidget*> Monkey::shownWindows() {
+  std::vector<QWidget*> windows;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->isWindow()) windows.push_back(w);
   // Qt's list has no stable order; the seed must pick the same window every time.
@@ -328,7 +332,10 @@ void Monkey::checkPrintouts(const SavedFile& file, const std::vector<std::shared
     for (const auto& page : last->pages)
       for (const std::string& line : page) std::printf("[%s]\n", line.c_str());
   }
-  if (missing < 0) summary.blocksFoundInPrintouts += static_cast<long>(file.blocks.size());
+  if (missing < 0 && !file.blocks.empty()) {
+    summary.blocksFoundInPrintouts += static_cast<long>(file.blocks.size());
+    ++summary.printoutsWithSavedBlocks;
+  }
   if (missing >= 0)
     fail("saved block " + std::to_string(missing + 1) + " of " + std::to_string(file.blocks.size()) +
          " (first line \"" + file.blocks[static_cast<size_t>(missing)][0] + "\") is not in the printout");
@@ -443,11 +450,19 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
     if (ended) trail.note("  [program ended]");
   };
 
-  // Deep episodes go far into the program before they end; the others end as often as not.
-  const bool deep = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
-  act("start the program (episode " + std::to_string(episode) + (deep ? ", deep" : "") +
+  // Deep episodes go far into the program before they end; the others end as often as not. A deep
+  // episode keeps away from the endings and the ways out of an experiment under way until it has
+  // saved a block (half of them), two or three; then it looks to the printout, as a student who
+  // saved does, and after a while it ends as the others do.
+  const bool deepEpisode = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+  const size_t deepSaves = std::max<size_t>(1, std::uniform_int_distribution<size_t>(0, 3)(rng));
+  act("start the program (episode " + std::to_string(episode) + (deepEpisode ? ", deep" : "") +
           (nowhere ? ", nowhere to save" : "") + ")",
       [&] { state = adapter_.start(); });
+  // The controls that have come into reach and not been clicked since: a student's eye goes to
+  // what a step has just offered.
+  std::set<std::string> inReach, fresh;
+  const long firstAction = summary.actions;
 
   while (!ended && fault_.empty() && summary.actions < options_.actions) {
     settle();
@@ -468,10 +483,28 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       for (ombrelle::Canvas* c : window->findChildren<ombrelle::Canvas*>())
         if (c->window() == window && c->clickable()) summary.controls.insert(nameOf(window) + "/" + nameOf(c));
     }
+    for (const Target& t : targets) summary.reached.insert(t.path);
+    // A form under a modal window is still in view: what it shows is not new when the window goes.
+    std::set<std::string> nowInReach;
+    for (const Target& t : windows.size() == 1 && windows[0]->isModal() ? reachableTargets(shownWindows()) : targets) {
+      nowInReach.insert(t.path);
+      if (!inReach.count(t.path)) fresh.insert(t.path);
+    }
+    for (auto it = fresh.begin(); it != fresh.end();) it = nowInReach.count(*it) ? std::next(it) : fresh.erase(it);
+    inReach = std::move(nowInReach);
     ++summary.actions;
-    // A run or an animation under way: now and then (always, when nothing can be clicked) the
-    // student watches it for a while.
-    if (!clock->idle() && (targets.empty() || std::uniform_int_distribution<int>(0, 9)(rng) < 3)) {
+    const bool deep = deepEpisode && summary.actions - firstAction < options_.deepActions;
+    const bool printing = deep && file.blocks.size() >= deepSaves;
+    auto toPrint = [&](const Target& t) { return printing && named(adapter_.printControls, t.path); };
+    auto heldBack = [&](const Target& t) {
+      return deep && !toPrint(t) &&
+             (named(adapter_.endingControls, t.path) || (!printing && named(adapter_.leavingControls, t.path)));
+    };
+    // A run or an animation under way: now and then (always, when nothing can be clicked, and in a
+    // deep episode when only what it keeps away from could be) the student watches it for a while.
+    if (!clock->idle() &&
+        (targets.empty() || std::uniform_int_distribution<int>(0, 9)(rng) < 3 ||
+         std::all_of(targets.begin(), targets.end(), heldBack))) {
       static constexpr double kWatchMs[] = {50, 250, 1000, 2000};
       const double ms = kWatchMs[std::uniform_int_distribution<int>(0, 3)(rng)];
       act("watch for " + std::to_string(static_cast<int>(ms)) + " ms", [&] { clock->advance(ms); });
@@ -483,7 +516,10 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       act("wait", [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
       continue;
     }
-    if (targets.empty() || roll < (deep ? options_.closeBoxPerMille / 5 : options_.closeBoxPerMille)) {
+    // The close box is an ending too, which a deep episode keeps away from.
+    const double closeBoxPerMille =
+        deep ? static_cast<double>(options_.closeBoxPerMille) / options_.endingWeightDeep : options_.closeBoxPerMille;
+    if (targets.empty() || roll < closeBoxPerMille) {
       QWidget* window = windows[std::uniform_int_distribution<size_t>(0, windows.size() - 1)(rng)];
       Target close{window, Target::CloseBox, nameOf(window) + " close box", nameOf(window)};
       act(close.label, [&] { perform(close, rng); });
@@ -508,8 +544,12 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
       if (pool.empty()) pool = targets;
     }
     std::vector<double> weights;
-    for (const Target& t : pool)
-      weights.push_back(deep && named(adapter_.endingControls, t.path) ? 1.0 / options_.endingWeightDeep : 1.0);
+    for (const Target& t : pool) {
+      weights.push_back(heldBack(t)          ? 1.0 / options_.endingWeightDeep
+                        : toPrint(t)           ? options_.printWeight
+                        : fresh.count(t.path)  ? options_.freshWeight
+                                               : 1.0);
+    }
     const Target& target =
         known ? *known : pool[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng)];
     const std::string label = (target.kind == Target::Picture ? "click picture " : "click ") + target.label;
@@ -522,6 +562,7 @@ void Monkey::runEpisode(long episode, RunSummary& summary) {
            (nowhere ? " (no results file could be made in this episode)" : ""));
     ++summary.clicks[target.label];
     summary.clicked.insert(target.path);
+    fresh.erase(target.path);
   }
 
   if (ended) ++summary.endedByProgram;

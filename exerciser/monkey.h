@@ -28,7 +28,10 @@ struct RunOptions {
   long firstEpisode = 0;    // start at this episode (replays one episode of a longer run)
   double handlerLimitMs = 1000;
   int closeBoxPerMille = 15;  // how often an action is a click on a window's close box
-  int endingWeightDeep = 30;  // in a deep episode, an ending control is this many times less likely
+  int endingWeightDeep = 30;  // in a deep episode, an ending or leaving control is this many times less likely
+  long deepActions = 500;     // how many actions of an episode are deep, at most
+  int freshWeight = 10;       // a control not clicked since it came into reach is this many times more likely
+  int printWeight = 30;       // ... and a way to the printout, once a deep episode has saved
   int maxPromptsPerAction = 200;
   bool verbose = false;
   // Traps division by zero and invalid operations (0/0, inf - inf, the square root or logarithm of
@@ -57,12 +60,14 @@ struct RunSummary {
   long saves = 0;
   long printouts = 0;
   long blocksFoundInPrintouts = 0;  // saved blocks checked against a printout
+  long printoutsWithSavedBlocks = 0;  // printouts checked to hold every block saved (one or more)
   double slowestMs = 0;
   std::string slowestAction;
   std::map<std::string, ActionTimes> times;  // with RunOptions::timings, by action
   std::map<std::string, long> clicks;  // how often each control was clicked
   std::set<std::string> controls;      // every button, option and clickable picture in a showing form
-  std::set<std::string> clicked;       // those among them that were clicked
+  std::set<std::string> reached;       // those among them that a student could click at some moment
+  std::set<std::string> clicked;       // those that were clicked
   std::string fault;                   // empty when every check held
 };
 
@@ -97,6 +102,7 @@ class Monkey {
   void runEpisode(long episode, RunSummary& summary);
   std::vector<Target> reachableTargets(const std::vector<QWidget*>& windows) const;
   static std::vector<QWidget*> visibleWindows();
+  static std::vector<QWidget*> shownWindows();
   void perform(const Target& target, std::mt19937_64& rng);
   void settle();
   void checkResultsFile(SavedFile& file, RunSummary& summary);

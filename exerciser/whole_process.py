@@ -362,6 +362,46 @@ class Accessibility:
                 walk(w, frame is None)
         return found
 
+    def within(self, node, roles, caption=None):
+        """Usable controls of these roles (with this caption, blanks aside) inside node."""
+        found = []
+
+        def walk(n):
+            try:
+                if not self.usable(n):
+                    return
+                if self.role(n) in roles and (caption is None or self.name(n).strip() == caption):
+                    found.append(n)
+                for child in self.children(n):
+                    walk(child)
+            except self.dbus.DBusException:
+                pass  # a control that went while it was being read
+
+        for child in self.children(node):
+            walk(child)
+        return found
+
+    def outline(self, node=None):
+        """What shows in a window (every window when node is None), as role and name, for a
+        failure's message."""
+        parts = []
+
+        def walk(n):
+            try:
+                if not self.usable(n):
+                    return
+                name = self.name(n).strip()
+                if name or self.role(n) not in ("filler", "panel"):
+                    parts.append(f"{self.role(n)} {name[:60]!r}")
+                for child in self.children(n):
+                    walk(child)
+            except self.dbus.DBusException:
+                pass
+
+        for w in [node] if node is not None else self.windows():
+            walk(w)
+        return "; ".join(parts) or "nothing"
+
     def extents(self, node):
         """The control's place on the screen: x, y, width, height."""
         return [int(v) for v in self.obj(node).GetExtents(0, dbus_interface="org.a11y.atspi.Component")]
@@ -386,7 +426,9 @@ class Accessibility:
             raise Failure("the prompt's text field refused the text")
 
 
-def wait_for(what, probe, process, timeout=STEP_WAIT):
+def wait_for(what, probe, process, timeout=STEP_WAIT, seen=None):
+    """Waits until probe returns something true, and returns it. seen, when given, tells what there
+    was instead, for the failure."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if process.poll() is not None:
@@ -400,7 +442,13 @@ def wait_for(what, probe, process, timeout=STEP_WAIT):
         if result:
             return result
         time.sleep(0.05)
-    raise Failure(f"{what} did not appear within {timeout:.0f} s")
+    instead = ""
+    if seen is not None:
+        try:
+            instead = f"; seen: {seen()}"
+        except Exception as e:  # the program may be going
+            instead = f"; nothing could be read ({type(e).__name__})"
+    raise Failure(f"{what} did not appear within {timeout:.0f} s{instead}")
 
 
 def describe(status):
@@ -476,9 +524,11 @@ def click_at(display_name, x, y):
         d.close()
 
 
-def click_text_boxes(at, display_name, window=None):
-    """A click into each text box showing (a little in from its left edge); returns how many."""
-    boxes = at.search(ROLES["text"], None, window)
+def click_text_boxes(at, display_name, boxes=None):
+    """A click into each of the boxes, or into each text box showing (a little in from its left
+    edge); returns how many."""
+    if boxes is None:
+        boxes = at.search(ROLES["text"])
     for box in boxes:
         x, y, width, height = at.extents(box)
         click_at(display_name, x + min(8, max(width // 2, 0)), y + max(height // 2, 0))
@@ -623,34 +673,54 @@ def run_steps(run, steps, moments, answers):
         if kind in ("press", "choose"):
             window = step[2] if len(step) > 2 else None
             frame = step[3] if len(step) > 3 else None
-            node = wait_for(f"the control \"{step[1]}\"" + (f" in \"{window}\"" if window else "") +
-                            (f" in the frame \"{frame}\"" if frame else ""),
-                            lambda: at.search(ROLES[kind], step[1], window, frame), process)
-            if len(node) > 1:
-                raise Failure(f"{where}: {len(node)} showing controls are captioned \"{step[1]}\"")
+            found = []
+
+            def one_control():
+                found[:] = at.search(ROLES[kind], step[1], window, frame)
+                return found if len(found) == 1 else None
+
+            node = wait_for(f"{where}: the one control \"{step[1]}\"" + (f" in \"{window}\"" if window else "") +
+                            (f" in the frame \"{frame}\"" if frame else ""), one_control, process,
+                            seen=lambda: f"{len(found)} such controls among {at.outline()}")
             at.act(node[0], {"Press"} if kind == "press" else {"Toggle", "Press"})
         elif kind == "answer":
-            dialog = wait_for("the input prompt", lambda: [w for w in at.windows() if at.role(w) == "dialog"],
-                              process)[-1]
+            # The prompt's field and buttons may join the accessibility bus a moment after the prompt
+            # itself: the prompt is taken once it holds the field and the OK that the step uses.
+            def prompt_ready():
+                for w in reversed([w for w in at.windows() if at.role(w) == "dialog"]):
+                    field, ok = at.within(w, ROLES["text"]), at.within(w, ROLES["press"], "OK")
+                    if field and ok:
+                        return w, field, ok
+                return None
+
+            dialog, field, ok = wait_for(f"{where}: the input prompt with its text field and OK button", prompt_ready,
+                                         process, seen=at.outline)
             if len(step) > 2 and step[2] == "click":
-                if not click_text_boxes(at, session.display, at.name(dialog).strip()):
-                    raise Failure(f"{where}: the prompt has no text field to click")
+                click_text_boxes(at, session.display, field)
             if step[1] is not None:
-                field = at.search(ROLES["text"], None, at.name(dialog).strip())
-                if not field:
-                    raise Failure(f"{where}: the prompt has no text field")
                 at.set_text(field[-1], step[1])
-            ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, dialog)]
-            if not ok:
-                raise Failure(f"{where}: the prompt has no OK button")
             at.act(ok[0], {"Press"})
-            wait_for("the prompt to go", lambda: dialog not in at.windows(), process)
+            wait_for(f"{where}: the prompt to go", lambda: dialog not in at.windows(), process, seen=at.outline)
         elif kind == "notice":
             asked_at = time.monotonic()
-            alert = wait_for("the notice", lambda: [w for w in at.windows() if at.role(w) in ("alert", "alert message", "dialog")],
-                             process, timeout=step[2] if len(step) > 2 else STEP_WAIT)[-1]
+
+            def notices():
+                return [w for w in at.windows() if at.role(w) in ("alert", "alert message", "dialog")]
+
+            wait_for(f"{where}: the notice", notices, process, timeout=step[2] if len(step) > 2 else STEP_WAIT,
+                     seen=at.outline)
             if len(step) > 2 and time.monotonic() - asked_at > step[2]:
                 raise Failure(f"{where}: the notice came after {time.monotonic() - asked_at:.1f} s")
+
+            # The notice is taken once it holds its OK button, which may join the bus after its window.
+            def notice_ready():
+                for w in reversed(notices()):
+                    ok = at.within(w, ROLES["press"], "OK")
+                    if ok:
+                        return w, ok
+                return None
+
+            alert, ok = wait_for(f"{where}: the notice's OK button", notice_ready, process, seen=at.outline)
             if len(step) > 1:
                 text, said = step[1].format(work=work), []
 
@@ -663,9 +733,6 @@ def run_steps(run, steps, moments, answers):
                     wait_for("the notice's text", says, process, timeout=ACTION_REPLY)
                 except Failure:
                     raise Failure(f"{where}: the notice says {' | '.join(t for t in said if t.strip())!r}") from None
-            ok = [b for b in at.search(ROLES["press"], "OK") if b[1] in subtree(at, alert)]
-            if not ok:
-                raise Failure(f"{where}: the notice has no OK button")
             at.act(ok[0], {"Press"})
         elif kind == "saved":
             results = os.path.join(work, step[1] if len(step) > 1 else "simout.txt")
@@ -857,18 +924,6 @@ def fail_with_error_stream(process, log_path, message, whose):
     with open(log_path, "rb") as f:
         tail = f.read().decode(errors="replace").splitlines()[-30:]
     raise Failure(f"{message}\n    {whose} error stream ends:\n      " + "\n      ".join(tail)) from None
-
-
-def subtree(at, node):
-    paths = set()
-
-    def walk(n):
-        paths.add(n[1])
-        for c in at.children(n):
-            walk(c)
-
-    walk(node)
-    return paths
 
 
 def names_in(at, node):

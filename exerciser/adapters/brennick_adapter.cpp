@@ -15,6 +15,7 @@ exerciser::ProgramAdapter brennickAdapter() {
   // The only prompt asks for the student's name.
   adapter.boundaryAnswers = {"", " ", "Ann Student", std::string(200, 'x')};
   adapter.endingControls = {"brennick2/Command2", "brennick2/yesprint", "brennick2/noprint"};
+  adapter.printControls = {"brennick2/Command2", "brennick2/yesprint"};
   adapter.saveControls = {"brennick2/savethese"};
   adapter.start = [] {
     return std::shared_ptr<void>(ombrelle::startProgram<brennick::State, brennick::brennick2>());

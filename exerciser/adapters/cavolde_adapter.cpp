@@ -12,6 +12,9 @@ exerciser::ProgramAdapter cavoldeAdapter() {
   adapter.name = "Cavolde";
   adapter.blockLength = 0;
   adapter.endingControls = {"*/end"};
+  // The ion exchange and the affinity chromatography offer the steps before them again; gel
+  // filtration, the last step but one, is left to go back as often as on.
+  adapter.leavingControls = {"Form3/amso4", "Form4/amso4", "Form4/ionx"};
   adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<cavolde::State, cavolde::Form1>()); };
   return adapter;
 }

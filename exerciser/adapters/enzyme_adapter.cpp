@@ -16,6 +16,7 @@ exerciser::ProgramAdapter enzymeAdapter() {
   adapter.boundaryAnswers = {"-1", "0", "1",   "2",   "0.5", "-0.0001", "13",  "14",    "14.0001", "15",
                              "59", "60", "61", "99",  "100", "101",     "249", "250",   "250.001", "251"};
   adapter.endingControls = {"enzyme1/quitbutton", "enzassay/Command1", "enzassay/yesprint", "enzassay/noprint"};
+  adapter.printControls = {"enzassay/Command1", "enzassay/yesprint"};
   adapter.saveControls = {"enzassay/savethese"};
   adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<enzyme::State, enzyme::enzyme1>()); };
   return adapter;

@@ -14,6 +14,7 @@ exerciser::ProgramAdapter mondritAdapter() {
   // Every choice is an option button; the one prompt asks for the student's name.
   adapter.boundaryAnswers = {"", " ", "Ann Lee", "O'Brien-Smith", std::string(200, 'x')};
   adapter.endingControls = {"*/quitbutton", "*/yesprint"};
+  adapter.printControls = {"*/yesprint"};
   adapter.saveControls = {"*/savethese"};
   adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<mondrit::State, mondrit::mondrit1>()); };
   return adapter;

@@ -15,6 +15,11 @@ exerciser::ProgramAdapter quorvelAdapter() {
   // of the day in hours and minutes and the quiz answers.
   adapter.boundaryAnswers = {"-1", "0", "1", "23", "24", "25", "59", "60", "61", "1440", "1441", "0.5"};
   adapter.endingControls = {"*/yesprint", "*/endit", "person/Command3", "person/Command5"};
+  adapter.printControls = {"*/yesprint", "person/Command3"};
+  // Each study offers the others (and the person form) all along: the nine weeks of varied food
+  // intake, the treadmill's quiz, the diary's entries.
+  adapter.leavingControls = {"varyen/goactivity",   "varyen/diary",   "varyen/treadmill", "exercise/goactivity",
+                             "exercise/diary",      "exercise/diet",  "Activit/diet",     "Activit/treadmill"};
   adapter.saveControls = {"*/printit"};
   adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<quorvel::QuorvelState, quorvel::Form1>()); };
   return adapter;

@@ -14,6 +14,7 @@ exerciser::ProgramAdapter ureaAdapter() {
   // side, zero and below.
   adapter.boundaryAnswers = {"-1", "0", "0.001", "1", "99", "100", "100.001", "101", "499", "500", "500.001", "501"};
   adapter.endingControls = {"urea1/quitbutton", "urea1/yesprint", "urea1/noprint"};
+  adapter.printControls = {"urea1/quitbutton", "urea1/yesprint"};
   adapter.saveControls = {"urea1/printthese"};
   adapter.start = [] { return std::shared_ptr<void>(ombrelle::startProgram<urea::UreaState, urea::Urea1>()); };
   return adapter;

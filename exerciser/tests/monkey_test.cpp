@@ -198,29 +198,39 @@ TEST(MonkeyDeathTest, SanitizerReportIsFollowedByTheTrail) {
 }
 #endif
 
-// Where a program's adapter knows its quizzes' answers, a short run gets past them to what lies
-// behind: mutate's first form lets no one on before every codon and the charge are answered right.
+// A short run gets past what holds a random student back to what lies behind: mutate's first form
+// lets no one on before every codon and the charge are answered right (its adapter knows the
+// answers); Sidrane offers its save only after ten weeks of an experiment, and Quorvel's food
+// intake after nine, each with the other studies a click away all along; Peptide's hplc offers
+// the next studies only once its traces are drawn.
 struct ReachCase {
   const char* program;
   std::vector<const char*> clicked;  // "form/control", each clicked at least once
+  long actions = 400;
+  std::uint64_t seed = 7;
+  bool printsASavedBlock = false;  // some printout holds every block saved before it
 };
 
 void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.program; }
 
 class MonkeyReaches : public ::testing::TestWithParam<ReachCase> {};
 
-TEST_P(MonkeyReaches, WhatLiesBehindTheQuizzes) {
+TEST_P(MonkeyReaches, WhatLiesBehind) {
   const std::vector<ProgramAdapter> all = exerciser::adapters();
   const auto adapter =
       std::find_if(all.begin(), all.end(), [](const ProgramAdapter& a) { return a.name == GetParam().program; });
   ASSERT_NE(adapter, all.end());
   RunOptions options;
-  options.seed = 7;
-  options.actions = 400;
+  options.seed = GetParam().seed;
+  options.actions = GetParam().actions;
   const exerciser::RunSummary s = Monkey(*adapter, options).run();
   EXPECT_EQ(s.fault, "");
   for (const char* control : GetParam().clicked)
     EXPECT_EQ(s.clicked.count(control), 1u) << control << " was never clicked";
+  if (GetParam().printsASavedBlock) {
+    EXPECT_GT(s.printoutsWithSavedBlocks, 0)
+        << s.saves << " saves, " << s.printouts << " printouts, none with a saved block";
+  }
 }
 
 // The screening, the blot onto minimal medium, a colony's exon sequenced, its changed amino acid
@@ -228,11 +238,20 @@ TEST_P(MonkeyReaches, WhatLiesBehindTheQuizzes) {
 const std::vector<const char*> kPlatesAndAMutant = {"Form1/mutate",   "Form2/blot", "Form2/sequence",
                                                     "form3/identify", "form3/OK",   "form3/mutate"};
 
-INSTANTIATE_TEST_SUITE_P(Programs, MonkeyReaches,
-                         ::testing::Values(ReachCase{"mutate", kPlatesAndAMutant},
-                                           ReachCase{"Pelloric", kPlatesAndAMutant}),
-                         ombrelle::testing::rowNames<ReachCase>(
-                             [](const ReachCase& c) { return std::string(c.program); }));
+INSTANTIATE_TEST_SUITE_P(
+    Programs, MonkeyReaches,
+    ::testing::Values(
+        ReachCase{"mutate", kPlatesAndAMutant}, ReachCase{"Pelloric", kPlatesAndAMutant},
+        // Each study's end: the save, the print-and-end after it, another experiment.
+        ReachCase{"Sidrane",
+                  {"protreq/printit", "protreq/Command5", "protreq/Command7", "essentials/printit", "eaarqt/Command7"},
+                  2000, 8, true},
+        // The ninth week's save and a new experiment; the diary's day overfull.
+        ReachCase{"Quorvel", {"varyen/printit", "varyen/newexpt", "Activit/Command1"}, 1500, 3, true},
+        ReachCase{"Peptide",
+                  {"pept2/amino", "pept2/another_sample", "pept2/checkseq", "pept2/cleavage", "pept6/cleavage"},
+                  1500, 3}),
+    ombrelle::testing::rowNames<ReachCase>([](const ReachCase& c) { return std::string(c.program); }));
 
 TEST(Monkey, EpisodeSeedsDifferByProgramAndEpisodeAndStayFixed) {
   EXPECT_EQ(Monkey::episodeSeed(1, "Enzyme", 3), Monkey::episodeSeed(1, "Enzyme", 3));
