@@ -38,9 +38,9 @@ CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end
 # the window in front); ("saved"[, results file]) waits until the results file holds what was saved;
 # ("gone", caption) waits until no control of that caption shows (a run under way hides its button);
 # ("shown", caption) waits until a control of that caption shows; ("click text"[, "wait"]) a mouse
-# click into every text box the program's windows show (once one shows), as a student clicks into a
-# box to read it; ("close soon", window, seconds) the window's close box at a random moment within
-# that many seconds; ("prompt",) waits until the input prompt shows; ("second program", results
+# click into every text the program's windows show (once one shows: a field, a picture box read as
+# text), as a student clicks into a box to read it; ("close soon", window, seconds) the window's
+# close box at a random moment within that many seconds; ("prompt",) waits until the input prompt shows; ("second program", results
 # file[, steps]) the same executable started again in the same TEMP, as a student starts a second
 # program of the suite: its start-up notice must name that results file (a name in TEMP), it takes
 # the steps (or is ended by its close box) and must exit 0, and the first program's results file
