@@ -754,14 +754,23 @@ class KeyboardFocus : public QObject {
   bool firstClickPressed_ = false;
 };
 
+// A button or picture was clicked: where the student's key or click did it, a step begins.
+void stepClicked(QWidget* control) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
+}
+
 }  // namespace
 
 void manageKeyboardFocus(QWidget* window) {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->manage(window);
 }
 
-void stepClicked(QWidget* control) {
-  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
+void beginsSteps(QAbstractButton* button) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [button] { stepClicked(button); });
+}
+
+void beginsSteps(Canvas* picture) {
+  QObject::connect(picture, &Canvas::clicked, picture, [picture] { stepClicked(picture); });
 }
 
 void focusAfterStep(QWidget* text) {

@@ -37,16 +37,22 @@
 
 #include "reading_order.h"  // the marks a program states, and Tab's reading order
 
+class QAbstractButton;
+
 namespace ombrelle {
+
+class Canvas;
 
 // Every form is managed from its constructor; only managed windows are looked after.
 void manageKeyboardFocus(QWidget* window);
 
-// A command button or a clickable picture was clicked. Where the student's key or click did it, a
-// step begins here, and only here: Return as it goes down, Space and the mouse button as they come
-// up on a button, the mouse button as it goes down on a picture. Connected to the control's click
-// as the control is made, so ahead of its handler: the step has begun when the handler runs.
-void stepClicked(QWidget* control);
+// A command button or a clickable picture begins a step where the student's key or click presses
+// it, and only there: Return as it goes down, Space and the mouse button as they come up on a
+// button, the mouse button (or Space or Return) as it goes down on a picture. Connected to the
+// control's click as the control is made (Form::addButton, Form::addCanvas), so ahead of its
+// handler: the step has begun when the handler runs.
+void beginsSteps(QAbstractButton* button);
+void beginsSteps(Canvas* picture);
 
 // The text this step's focus goes to even where the step left it as it was (a value confirmed
 // unchanged); only a read-only text or picture is taken. Called from the step's handler.
