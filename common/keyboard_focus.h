@@ -15,11 +15,13 @@
 // From there, the first control Tab reaches is the one the step offered: what appeared, else the
 // control after the one the student acted on (the next question), the endings only where nothing
 // else came; read-only texts on the way are read first (on the way to the next question, those the
-// step changed and those after the question answered, not the questions still to come). So the
-// focus never lands on a button, an unchosen option or a clickable picture after a step, and a
-// second press of any key does nothing.
+// step changed and those after the question answered, not the questions still to come), and so is
+// whatever else the step changed or drew, or a refusal it showed in a message panel, wherever it
+// stands (round past the last stop). So the focus never lands on a button, an unchosen option or a
+// clickable picture after a step, and a second press of any key does nothing; after a refusal the
+// form holds the focus, and the first Tab reads the refusal.
 //
-// A step begins where its control is clicked (stepClicked): Return as it goes down, Space and the
+// A step begins where its control is clicked (beginsSteps): Return as it goes down, Space and the
 // mouse button as they come up. Nothing moves the focus from a button that a key or the mouse
 // button holds down, so a step by Space or the mouse acts exactly as the same step by Return.
 //

@@ -174,13 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                      figure->show();
                    },
                    "figure"},
+        // A message (a refusal) is no result, but the first Tab reads it on its way.
         HidingCase{"AMessageIsNoResult",
                    [](StepForm& f) {
                      f.step->hide();
                      f.next->show();
                      f.form->addMessagePanel("message", {10, 160, 200, 40})->showMessage("Try again");
                    },
-                   "f", "next"},
+                   "f", "message"},
         HidingCase{"AControlThatStopsTheStepIsPassedBy",
                    [](StepForm& f) {
                      markDiscarding({f.next});
@@ -613,6 +614,41 @@ INSTANTIATE_TEST_SUITE_P(OptionLeft, CancelledPrompt, ::testing::Values(false, t
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Chosen" : "NotChosen");
                          });
+
+// An option whose Click hides its frame and asks two numbers in real prompts, the second refused:
+// the refusal shows in a message panel with a button to go on. The focus is on no button (the
+// form holds it, as the prompt that closed leaves it), and the first Tab reads the refusal on its
+// way to that button.
+TEST_F(KeyboardFocusTest, ARefusalAfterAnOptionsPromptsLeavesNoButtonFocused) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QGroupBox* frame = form->addFrame("frame", "vary", {10, 10, 200, 100}, colour::lightYellow);
+  OptionButton* option = form->addOption("o", "pH", {10, 20, 120, 22}, frame);
+  form->addOption("p", "time", {10, 50, 120, 22}, frame);
+  MessagePanel* message = form->addMessagePanel("message", {10, 300, 400, 80});
+  QPushButton* goOn = form->addButton("goOn", "click to continue", {250, 40, 120, 25}, message);
+  markEnding({form->addButton("end", "END", {500, 10, 100, 25})});
+  option->onClick = [&] {
+    frame->hide();
+    for (int asked = 0; asked < 2; ++asked) {
+      QDialog prompt(form);
+      QTimer::singleShot(0, &prompt, &QDialog::accept);
+      prompt.exec();
+    }
+    message->showMessage("You must choose a maximum value of pH less than, or equal to, 14.");
+  };
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  option->setFocus(Qt::TabFocusReason);
+  settle();
+  QTest::keyClick(option, Qt::Key_Space);
+  settle();
+  ASSERT_TRUE(goOn->isVisible());
+  EXPECT_EQ(focusedName(), "f") << "the form holds the focus";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "message") << "the first Tab reads the refusal";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "goOn");
+}
 
 // A second window or a dialog over a form: when it closes, its opener is the active window again
 // and the control that opened it has the focus back.
