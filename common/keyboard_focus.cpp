@@ -506,7 +506,9 @@ class KeyboardFocus : public QObject {
   static bool pictureDrawn(const Shown& now, const Shown* was) {
     return now.resultPicture && !now.blank && was && was->drawings != now.drawings;
   }
-  QWidget* redrawnPicture(QWidget* window, const Snapshot& then) const { return firstChanged(window, then, pictureDrawn); }
+  QWidget* redrawnPicture(QWidget* window, const Snapshot& then) const {
+    return firstChanged(window, then, pictureDrawn);
+  }
   // Whether the step changed the text, drew on the picture (a result), or showed a message (the
   // same one again too), in a window that showed when the student acted (all of a form that has
   // just opened is new).
