@@ -8,15 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "keyboard_focus.h"
-
 namespace ombrelle {
 
 Canvas::Canvas(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::NoFrame);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Connected first, so that a step the student's click begins has begun when the handler runs.
-  connect(this, &Canvas::clicked, this, [this] { stepClicked(this); });
 }
 
 void Canvas::setBackColor(const QColor& color) {

@@ -228,7 +228,7 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, QRect 
   b->setGeometry(geometry);
   b->setAutoDefault(false);
   // Connected first, so that a step the student's click begins has begun when the handler runs.
-  QObject::connect(b, &QAbstractButton::clicked, b, [b] { stepClicked(b); });
+  beginsSteps(b);
   return b;
 }
 
@@ -248,6 +248,8 @@ Canvas* Form::addCanvas(const QString& name, const QString& spoken, QRect geomet
   c->setGeometry(geometry);
   c->setBorder(true);
   c->cls();
+  // Connected first, as a button is: a click on the picture, once it is made clickable, is a step.
+  beginsSteps(c);
   return c;
 }
 

@@ -49,6 +49,7 @@ struct Shown {
   bool blank = false;            // a picture box with nothing drawn since it was cleared
   bool resultText = false;       // its text is a result: a readable label, a box of text
   bool resultPicture = false;    // a picture box that shows a result
+  bool message = false;          // a message panel (a refusal)
 };
 
 Shown shownBy(const QWidget* w, const QWidget* window) {
@@ -70,6 +71,7 @@ Shown shownBy(const QWidget* w, const QWidget* window) {
     s.blank = box->blank();
     s.resultText = !message;
     s.resultPicture = !message && box->showsAResult();
+    s.message = message;
   }
   return s;
 }
@@ -80,11 +82,16 @@ Shown shownBy(const QWidget* w, const QWidget* window) {
 struct Snapshot {
   bool taken = false;
   std::unordered_map<const QWidget*, Shown> controls;
+  std::vector<const QWidget*> windows;  // those that showed
 
   void add(QWidget* window) {
     taken = true;
     if (!window->isVisible()) return;
+    windows.push_back(window);
     for (QWidget* w : window->findChildren<QWidget*>()) controls.emplace(w, shownBy(w, window));
+  }
+  bool showedWindow(const QWidget* window) const {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
   }
   const Shown* find(const QWidget* w) const {
     auto it = controls.find(w);
@@ -170,39 +177,73 @@ class KeyboardFocus : public QObject {
   // through the texts on the way to what the step offered, passing the controls between, then to
   // what it offered. On the way to what appeared, every text is read; on the way to the next
   // question, the texts the step changed, and those after the question it answered (the value
-  // beside the next button), but not the questions still to come. nullptr: Tab as ever.
+  // beside the next button), but not the questions still to come. What else the step changed or
+  // drew, and a refusal it showed, is read on the way too, round past the last stop where it
+  // stands before the focus. Each is read once. nullptr: Tab as ever.
   QWidget* nextAfterStep(QWidget* window, QWidget* focused, const std::vector<QWidget*>& stops) {
     Window* s = managed(window);
-    if (!s || !s->offered || (focused ? focused : window) != s->restingAt) return nullptr;
-    QWidget* offered = std::exchange(s->offered, nullptr);
-    const auto to = std::find(stops.begin(), stops.end(), offered);
-    if (to == stops.end()) return nullptr;
-    // From the form itself there is no way to read along: straight to what was offered.
-    const auto at = std::find(stops.begin(), stops.end(), focused);
-    if (!focused || at == stops.end()) return offered;
+    if (!s || (focused ? focused : window) != s->restingAt) return nullptr;
     auto among = [](const std::vector<QPointer<QWidget>>& list, QWidget* w) {
       return std::find(list.begin(), list.end(), w) != list.end();
     };
-    auto readOn = [&](QWidget* next) {
+    QWidget* offered = std::exchange(s->offered, nullptr);
+    auto to = std::find(stops.begin(), stops.end(), offered);
+    if (to == stops.end()) offered = nullptr;
+    auto unread = [&](QWidget* w) { return w != offered && w != s->restingAt && !among(s->read, w); };
+    auto readOn = [&](QWidget* next, bool round = false) {
       s->offered = offered;
       s->restingAt = next;
+      s->read.emplace_back(next);
+      s->readRound = round;
       return next;
     };
+    const auto at = std::find(stops.begin(), stops.end(), focused);
+    // The next of what else the step changed or drew, from after the focus round past the last stop.
+    auto roundOn = [&]() -> QWidget* {
+      const auto n = static_cast<std::ptrdiff_t>(stops.size());
+      const std::ptrdiff_t from = at == stops.end() ? n - 1 : at - stops.begin();
+      for (std::ptrdiff_t k = 1; k <= n; ++k)
+        if (QWidget* w = stops[static_cast<size_t>((from + k) % n)]; among(s->alsoRead, w) && unread(w)) return w;
+      return nullptr;
+    };
+    // From the form itself there is no way to read along: what else the step showed (a refusal),
+    // then straight to what was offered.
+    if (!focused || at == stops.end()) {
+      if (QWidget* w = roundOn()) return readOn(w, true);
+      return offered;
+    }
     // Right after where the focus is: a text the step changed (round past the last stop too), a
-    // control it offered, or one stated to be read there.
+    // control it offered, or one stated to be read there, once what else it changed has been read.
     QWidget* next = at + 1 != stops.end() ? *(at + 1) : stops.front();
     if (next != offered) {
-      if (among(s->readOn, next)) return readOn(next);
-      if (among(s->offers, next) || statedToReadAfter(focused, next)) return next;
+      if (((offered && among(s->readOn, next)) || among(s->alsoRead, next)) && unread(next)) return readOn(next);
+      if (offered && !s->readRound && (among(s->offers, next) || statedToReadAfter(focused, next)) && !roundOn())
+        return next;
     }
-    if (to < at) return offered;
-    auto readAll = at + 1;
-    if (s->readAllFrom) {
-      const auto from = std::find(stops.begin(), stops.end(), s->readAllFrom.data());
-      readAll = std::max(readAll, std::min(from, to));
+    if (offered && to > at) {
+      auto readAll = at + 1;
+      if (s->readAllFrom) {
+        const auto from = std::find(stops.begin(), stops.end(), s->readAllFrom.data());
+        readAll = std::max(readAll, std::min(from, to));
+      }
+      for (auto it = at + 1; it != to; ++it)
+        if (unread(*it) && (among(s->alsoRead, *it) ||
+                            (roleOf(*it, window) == Role::Text && (among(s->readOn, *it) || it >= readAll))))
+          return readOn(*it);
     }
-    for (auto it = at + 1; it != to; ++it)
-      if (roleOf(*it, window) == Role::Text && (among(s->readOn, *it) || it >= readAll)) return readOn(*it);
+    if (QWidget* w = roundOn()) return readOn(w, true);
+    // The reading is over: Tab goes as ever from here on.
+    s->alsoRead.clear();
+    const bool wentRound = std::exchange(s->readRound, false);
+    // Nothing offered, and the focus went round to what stood before: on from where the step put
+    // it, past what has been read.
+    if (!offered && wentRound) {
+      const auto n = static_cast<std::ptrdiff_t>(stops.size());
+      const auto origin = std::find(stops.begin(), stops.end(), s->origin.data());
+      const std::ptrdiff_t from = origin == stops.end() ? n - 1 : origin - stops.begin();
+      for (std::ptrdiff_t k = 1; k <= n; ++k)
+        if (QWidget* w = stops[static_cast<size_t>((from + k) % n)]; !among(s->read, w)) return w;
+    }
     return offered;
   }
 
@@ -271,6 +312,12 @@ class KeyboardFocus : public QObject {
     QPointer<QWidget> restingAt;
     std::vector<QPointer<QWidget>> readOn;
     std::vector<QPointer<QWidget>> offers;
+    // What else the step changed or drew, and a refusal it showed, read before what it offered
+    // wherever it stands; and what Tab has read since the step, once each.
+    std::vector<QPointer<QWidget>> alsoRead;
+    std::vector<QPointer<QWidget>> read;
+    bool readRound = false;  // the last read was reached round, not as the next stop
+    QPointer<QWidget> origin;  // where the step put the focus
     QPointer<QWidget> offered;
     // Where the offered control is the next question: the stop after the question answered, from
     // which on every text on the way is read (before it, only the texts the step changed).
@@ -456,11 +503,24 @@ class KeyboardFocus : public QObject {
     return then.taken && textChanged(shownBy(w, window), then.find(w));
   }
   // The first picture showing a result that was drawn on since then.
-  QWidget* redrawnPicture(QWidget* window, const Snapshot& then) const {
-    return firstChanged(window, then, [](const Shown& now, const Shown* was) {
-      return now.resultPicture && !now.blank && was && was->drawings != now.drawings;
-    });
+  static bool pictureDrawn(const Shown& now, const Shown* was) {
+    return now.resultPicture && !now.blank && was && was->drawings != now.drawings;
   }
+  QWidget* redrawnPicture(QWidget* window, const Snapshot& then) const {
+    return firstChanged(window, then, pictureDrawn);
+  }
+  // Whether the step changed the text, drew on the picture (a result), or showed a message (the
+  // same one again too), in a window that showed when the student acted (all of a form that has
+  // just opened is new).
+  static bool changedOrDrawn(QWidget* w, QWidget* window, const Snapshot& then) {
+    if (!then.showedWindow(window)) return false;
+    const Shown now = shownBy(w, window);
+    const Shown* was = then.find(w);
+    if (now.message)
+      return !now.text.trimmed().isEmpty() && (!was || !was->visible || was->drawings != now.drawings);
+    return textChanged(now, was) || pictureDrawn(now, was);
+  }
+  static bool isMessage(const QWidget* w) { return w->inherits("ombrelle::MessagePanel"); }
   // Whether the control was hidden when the student last acted and shows now.
   bool appeared(const QWidget* w) const { return before_.taken && !before_.showed(w); }
 
@@ -479,6 +539,9 @@ class KeyboardFocus : public QObject {
     s->readAllFrom = nullptr;
     s->readOn.clear();
     s->offers.clear();
+    s->alsoRead.clear();
+    s->read.clear();
+    s->readRound = false;
     const bool saved = acted && isSaving(acted);
     QWidget* target = saved ? window : nullptr;
     if (!saved) {
@@ -495,7 +558,8 @@ class KeyboardFocus : public QObject {
     }
     if (!target) target = window;
     place(target);
-    s->restingAt = target;
+    s->restingAt = s->origin = target;
+    s->read.emplace_back(target);
     s->studentMoved = false;
     if (saved) return;
     // The texts the step changed, and the controls it offered: what appeared, the endings only
@@ -504,6 +568,8 @@ class KeyboardFocus : public QObject {
       if (roleOf(w, window) == Role::Text && (w == declared || appeared(w) || textChangedAt(w, window, before)))
         s->readOn.emplace_back(w);
       if (roleOf(w, window) == Role::Control && appeared(w)) s->offers.emplace_back(w);
+      if (w != target && (roleOf(w, window) == Role::Text || isMessage(w)) && changedOrDrawn(w, window, before))
+        s->alsoRead.emplace_back(w);
     }
     for (const QPointer<QWidget>& w : s->offers)
       if (!s->offered && !isDiscarding(w)) s->offered = controlFor(w, window);
@@ -554,7 +620,10 @@ class KeyboardFocus : public QObject {
     Window* s = managed(window);
     if (!s || w == window) return;
     if (s->settle == Window::Settle::Lost) s->settle = Window::Settle::None;
-    if (w != s->restingAt) s->offered = nullptr;
+    if (w != s->restingAt) {
+      s->offered = nullptr;
+      s->alsoRead.clear();
+    }
     s->studentMoved = true;
   }
 
@@ -732,7 +801,10 @@ class KeyboardFocus : public QObject {
       place(shown);
       return;
     }
-    if (roleOf(opener->focusWidget(), opener) != Role::None) return;
+    QWidget* now = opener->focusWidget();
+    // A control holds the focus, or the form holds it where what the student did left it (a
+    // refusal shown after the prompt): it stays, never handed on to a button.
+    if (roleOf(now, opener) != Role::None || (now == opener && s->restingAt == opener)) return;
     if (control && roleOf(control, opener) != Role::None) place(control);
     else if (QWidget* first = firstFocusOf(opener)) place(first);
   }
@@ -754,14 +826,23 @@ class KeyboardFocus : public QObject {
   bool firstClickPressed_ = false;
 };
 
+// A button or picture was clicked: where the student's key or click did it, a step begins.
+void stepClicked(QWidget* control) {
+  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
+}
+
 }  // namespace
 
 void manageKeyboardFocus(QWidget* window) {
   if (KeyboardFocus* focus = KeyboardFocus::get()) focus->manage(window);
 }
 
-void stepClicked(QWidget* control) {
-  if (KeyboardFocus* focus = KeyboardFocus::get()) focus->clicked(control);
+void beginsSteps(QAbstractButton* button) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [button] { stepClicked(button); });
+}
+
+void beginsSteps(Canvas* picture) {
+  QObject::connect(picture, &Canvas::clicked, picture, [picture] { stepClicked(picture); });
 }
 
 void focusAfterStep(QWidget* text) {

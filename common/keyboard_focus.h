@@ -15,11 +15,13 @@
 // From there, the first control Tab reaches is the one the step offered: what appeared, else the
 // control after the one the student acted on (the next question), the endings only where nothing
 // else came; read-only texts on the way are read first (on the way to the next question, those the
-// step changed and those after the question answered, not the questions still to come). So the
-// focus never lands on a button, an unchosen option or a clickable picture after a step, and a
-// second press of any key does nothing.
+// step changed and those after the question answered, not the questions still to come), and so is
+// whatever else the step changed or drew, or a refusal it showed in a message panel, wherever it
+// stands (round past the last stop). So the focus never lands on a button, an unchosen option or a
+// clickable picture after a step, and a second press of any key does nothing; after a refusal the
+// form holds the focus, and the first Tab reads the refusal.
 //
-// A step begins where its control is clicked (stepClicked): Return as it goes down, Space and the
+// A step begins where its control is clicked (beginsSteps): Return as it goes down, Space and the
 // mouse button as they come up. Nothing moves the focus from a button that a key or the mouse
 // button holds down, so a step by Space or the mouse acts exactly as the same step by Return.
 //
@@ -37,16 +39,22 @@
 
 #include "reading_order.h"  // the marks a program states, and Tab's reading order
 
+class QAbstractButton;
+
 namespace ombrelle {
+
+class Canvas;
 
 // Every form is managed from its constructor; only managed windows are looked after.
 void manageKeyboardFocus(QWidget* window);
 
-// A command button or a clickable picture was clicked. Where the student's key or click did it, a
-// step begins here, and only here: Return as it goes down, Space and the mouse button as they come
-// up on a button, the mouse button as it goes down on a picture. Connected to the control's click
-// as the control is made, so ahead of its handler: the step has begun when the handler runs.
-void stepClicked(QWidget* control);
+// A command button or a clickable picture begins a step where the student's key or click presses
+// it, and only there: Return as it goes down, Space and the mouse button as they come up on a
+// button, the mouse button (or Space or Return) as it goes down on a picture. Connected to the
+// control's click as the control is made (Form::addButton, Form::addCanvas), so ahead of its
+// handler: the step has begun when the handler runs.
+void beginsSteps(QAbstractButton* button);
+void beginsSteps(Canvas* picture);
 
 // The text this step's focus goes to even where the step left it as it was (a value confirmed
 // unchanged); only a read-only text or picture is taken. Called from the step's handler.

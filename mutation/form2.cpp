@@ -70,6 +70,7 @@ Form2::Form2(State& state, const Edition& edition)
     const QString supplemented = QString("colony %1").arg(k);
     colony[k] = addColonyBox(*this, QString("Picture%1").arg(k), supplemented, ColonyPicture::Full);
     colony[k]->setClickable(true);
+    ombrelle::beginsSteps(colony[k]);
     connect(colony[k], &ombrelle::Canvas::clicked, this, [this, k] { Picture_Click(k); });
     // A chosen colony is no choice any more, but the student still reads it where it was.
     circled[k] = addColonyBox(*this, QString("Picture%1a").arg(k), supplemented + ", chosen", ColonyPicture::Circled);

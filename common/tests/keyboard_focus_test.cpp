@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -174,13 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                      figure->show();
                    },
                    "figure"},
+        // A message (a refusal) is no result, but the first Tab reads it on its way.
         HidingCase{"AMessageIsNoResult",
                    [](StepForm& f) {
                      f.step->hide();
                      f.next->show();
                      f.form->addMessagePanel("message", {10, 160, 200, 40})->showMessage("Try again");
                    },
-                   "f", "next"},
+                   "f", "message"},
         HidingCase{"AControlThatStopsTheStepIsPassedBy",
                    [](StepForm& f) {
                      markDiscarding({f.next});
@@ -281,14 +282,18 @@ TEST_P(AKeyBeforeTheStepHasEnded, GoesWhereTheStepPutTheFocus) {
   StepForm& f = counting.f;
   QTest::keyClick(f.step, Qt::Key_Return);
   ASSERT_EQ(focusedName(), "step") << "the step has not ended yet";
-  QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+  // Down on the control that has the focus, up wherever the focus is by then, as a keyboard sends it.
+  QTest::keyPress(QApplication::focusWidget(), GetParam().key);
+  QTest::keyRelease(QApplication::focusWidget(), GetParam().key);
   settle();
   EXPECT_EQ(runs, 1) << "the step ran again";
   EXPECT_EQ(focusedName(), GetParam().focused);
+  EXPECT_FALSE(f.step->isDown()) << "the step's button is held down with no key to let it up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AKeyBeforeTheStepHasEnded,
                          ::testing::Values(EarlyKeyCase{"Return", Qt::Key_Return, "box"},
+                                           EarlyKeyCase{"Space", Qt::Key_Space, "box"},
                                            EarlyKeyCase{"Backtab", Qt::Key_Backtab, "after"}),
                          [](const ::testing::TestParamInfo<EarlyKeyCase>& info) { return std::string(info.param.name); });
 
@@ -610,6 +615,41 @@ INSTANTIATE_TEST_SUITE_P(OptionLeft, CancelledPrompt, ::testing::Values(false, t
                            return std::string(info.param ? "Chosen" : "NotChosen");
                          });
 
+// An option whose Click hides its frame and asks two numbers in real prompts, the second refused:
+// the refusal shows in a message panel with a button to go on. The focus is on no button (the
+// form holds it, as the prompt that closed leaves it), and the first Tab reads the refusal on its
+// way to that button.
+TEST_F(KeyboardFocusTest, ARefusalAfterAnOptionsPromptsLeavesNoButtonFocused) {
+  auto* form = new Form("f", "Ombrelle: Test");
+  QGroupBox* frame = form->addFrame("frame", "vary", {10, 10, 200, 100}, colour::lightYellow);
+  OptionButton* option = form->addOption("o", "pH", {10, 20, 120, 22}, frame);
+  form->addOption("p", "time", {10, 50, 120, 22}, frame);
+  MessagePanel* message = form->addMessagePanel("message", {10, 300, 400, 80});
+  QPushButton* goOn = form->addButton("goOn", "click to continue", {250, 40, 120, 25}, message);
+  markEnding({form->addButton("end", "END", {500, 10, 100, 25})});
+  option->onClick = [&] {
+    frame->hide();
+    for (int asked = 0; asked < 2; ++asked) {
+      QDialog prompt(form);
+      QTimer::singleShot(0, &prompt, &QDialog::accept);
+      prompt.exec();
+    }
+    message->showMessage("You must choose a maximum value of pH less than, or equal to, 14.");
+  };
+  form->showForm();
+  QApplication::setActiveWindow(form);
+  option->setFocus(Qt::TabFocusReason);
+  settle();
+  QTest::keyClick(option, Qt::Key_Space);
+  settle();
+  ASSERT_TRUE(goOn->isVisible());
+  EXPECT_EQ(focusedName(), "f") << "the form holds the focus";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "message") << "the first Tab reads the refusal";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focusedName(), "goOn");
+}
+
 // A second window or a dialog over a form: when it closes, its opener is the active window again
 // and the control that opened it has the focus back.
 class SecondWindowCloses : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
@@ -772,6 +812,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A prompt or notice that the program opens by itself (from a timer, at a run's end) answers no
+// key of the student's double press: it takes Return at once.
+class ADialogTheProgramOpens : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ADialogTheProgramOpens, TakesReturnAtOnce) {
+  const bool notice = GetParam();
+  StepForm f([](StepForm&) {});
+  bool answered = false, stillOpen = false;
+  QTimer::singleShot(0, f.form, [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+      stillOpen = dialog->isVisible();
+      if (stillOpen) dialog->close();
+    });
+    if (notice) {
+      QMessageBox box(QMessageBox::Information, "Test", "The run has ended.", QMessageBox::Ok, f.form);
+      answered = box.exec() == QMessageBox::Ok;
+    } else {
+      answered = !DialogPrompt().ask({"How many minutes?", "", "10", 0, 0}).cancelled;
+    }
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered || stillOpen; }, 2000));
+  EXPECT_FALSE(stillOpen) << "Return was held back";
+  EXPECT_TRUE(answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ADialogTheProgramOpens, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Notice" : "Prompt");
+                         });
+
 // How a student presses a step: Return, Space held for a moment (the event loop turns between the
 // key going down and coming up), or the mouse, pressed and let go apart.
 enum class Press { Return, Space, Mouse };
@@ -831,16 +904,14 @@ INSTANTIATE_TEST_SUITE_P(
 // double-click interval at the same place, wherever it then lands.
 class DoubleClick {
  public:
-  // The first click at `global`, well apart from any click before it.
+  // The first click at `global`, ten seconds after any click before it.
   void first(QPoint global) {
     at_ = global;
-    time_ += 10 * interval();
+    time_ += 10000;
     click(time_);
   }
   // The second click, `ms` after the first.
   void second(int ms = 100) { click(time_ + static_cast<ulong>(ms)); }
-
-  static ulong interval() { return static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
 
  private:
   void click(ulong time) {
@@ -890,10 +961,13 @@ TEST_F(KeyboardFocusTest, ADoubleClickOnAStepThatStaysRunsItOnce) {
   settle();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(focusedName(), "box") << "the second click took the focus back to the button";
-  // A click after the double-click interval is a press of its own.
-  click.second(static_cast<int>(DoubleClick::interval()) + 100);
+  // Two deliberate clicks a second apart are two presses: the platform's double-click interval is
+  // well under that.
+  click.first(middleOf(f.step));
   settle();
-  EXPECT_EQ(runs, 2);
+  click.second(1000);
+  settle();
+  EXPECT_EQ(runs, 3) << "a click a second after the one before pressed nothing";
 }
 
 TEST_F(KeyboardFocusTest, ADoubleClickOnAPromptsOKLeavesTheNextPromptOpen) {
@@ -924,6 +998,27 @@ TEST_F(KeyboardFocusTest, ADoubleClickOnAPromptsOKLeavesTheNextPromptOpen) {
   EXPECT_EQ(answered, (std::vector<int>{1, -2})) << "the second click answered the second prompt";
 }
 
+
+// The second click of a double click whose first pressed nothing goes where it lands: in a
+// prompt's field, the double click selects the number there, to be typed over.
+TEST_F(KeyboardFocusTest, ADoubleClickInAPromptsFieldSelectsItsNumber) {
+  QString selected;
+  DoubleClick click;
+  StepForm f([&](StepForm&) {
+    QTimer::singleShot(0, [&] {
+      auto* field = QApplication::activeModalWidget()->findChild<QLineEdit*>("promptText");
+      ASSERT_NE(field, nullptr);
+      click.first(middleOf(field));
+      click.second();
+      selected = field->selectedText();
+      QApplication::activeModalWidget()->close();
+    });
+    DialogPrompt().ask({"Highest pH?", "", "14", 0, 0});
+  });
+  f.pressStep();
+  settle();
+  EXPECT_EQ(selected.toStdString(), "14");
+}
 }  // namespace
 
 namespace {

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -66,10 +65,11 @@ struct Outcome {
 // it lands (on what the first click brought up there).
 class Mouse {
  public:
-  // A click at `global`, the event loop turning between the press and the release.
+  // A click at `global`, a second after the click before it, the event loop turning between the
+  // press and the release.
   void click(QPoint global) {
     at_ = global;
-    time_ += 10 * interval();
+    time_ += 1000;
     send(QEvent::MouseButtonPress, time_);
     QApplication::processEvents();
     send(QEvent::MouseButtonRelease, time_ + 30);
@@ -81,7 +81,6 @@ class Mouse {
   }
 
  private:
-  static ulong interval() { return static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()); }
   void send(QEvent::Type type, ulong time) {
     QWindow* window = QGuiApplication::topLevelAt(at_);
     if (!window) return;
@@ -177,6 +176,13 @@ class DialogDriver : public QObject {
         button = row->button(key == Qt::Key_Escape ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok);
       if (!button) return;
       mouse_->click(button->mapToGlobal(button->rect().center()));
+      if (dialog->isVisible()) {
+        // A click a second after the one before is a press of its own: one that did nothing is
+        // noted, and the dialog is left by Escape rather than waited on for ever.
+        note_("the click on " + button->text().toStdString() + " did nothing");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+      }
       if (doubled_) QTimer::singleShot(0, this, [this] { mouse_->clickAgain(); });
       return;
     }

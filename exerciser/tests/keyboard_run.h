@@ -6,9 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -76,6 +80,50 @@ class PlainPrompt : public ombrelle::Prompt {
   std::mt19937_64 rng_;
 };
 
+// Answers the program's real prompts as a student does, from the same script: once a prompt has
+// shown and been read a moment, its answer is typed and Return pressed (Escape for Cancel); the
+// window below is active again once it has gone, as a window manager makes it.
+class RealPromptAnswers : public QObject {
+ public:
+  RealPromptAnswers(std::shared_ptr<PlainPrompt> answers, std::shared_ptr<ombrelle::VirtualClock> clock)
+      : answers_(std::move(answers)), clock_(std::move(clock)) {
+    qApp->installEventFilter(this);
+  }
+  ~RealPromptAnswers() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous())
+      if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+        if (QWidget* active = QApplication::activeWindow(); active && !qobject_cast<QDialog*>(active)) below_ = active;
+        QTimer::singleShot(0, this, [this, d = QPointer<QDialog>(dialog)] {
+          if (d && d->isVisible()) answer(d);
+        });
+      }
+    return false;
+  }
+
+ private:
+  void answer(QDialog* dialog) {
+    auto* field = dialog->findChild<QLineEdit*>("promptText");
+    if (!field) return;
+    clock_->advance(600);
+    const ombrelle::PromptAnswer a = answers_->ask({"", "", field->text().toStdString(), 0, 0});
+    if (!a.cancelled) field->setText(QString::fromStdString(a.text));
+    QTest::keyClick(field, a.cancelled ? Qt::Key_Escape : Qt::Key_Return);
+    if (dialog->isVisible() || QApplication::activeModalWidget()) return;
+    // The window below: the one that opened it, else the form that was active when a prompt
+    // last showed (one asked while no window was active has no opener).
+    QWidget* below = dialog->parentWidget() ? dialog->parentWidget()->window() : below_.data();
+    if (below && below->isVisible()) below->activateWindow();
+  }
+
+  QPointer<QWidget> below_;
+
+  std::shared_ptr<PlainPrompt> answers_;
+  std::shared_ptr<ombrelle::VirtualClock> clock_;
+};
+
 // One run of a program with a recorded ending, time that passes only when the test says so, and
 // the keys of a student.
 class KeyboardRun : public ::testing::Test {
@@ -100,7 +148,16 @@ class KeyboardRun : public ::testing::Test {
     settle();
   }
 
-  void TearDown() override { exerciser::endEpisode(state_, temp_); }
+  void TearDown() override {
+    realPrompts_.reset();
+    exerciser::endEpisode(state_, temp_);
+  }
+
+  // From now on the program asks through its real prompts, answered by keys from the same script.
+  void answerRealPrompts() {
+    Program::get().setPrompt(std::make_shared<ombrelle::DialogPrompt>());
+    realPrompts_ = std::make_unique<RealPromptAnswers>(prompt_, clock_);
+  }
 
   // What the event loop does between two keys: the deferred work, the deletions, and a second of
   // the program's time, so that a paced run or an animation moves on.
@@ -205,6 +262,7 @@ class KeyboardRun : public ::testing::Test {
   std::string temp_;
   bool ended_ = false;
   std::string letGoOn_;  // where the last key held down came up
+  std::unique_ptr<RealPromptAnswers> realPrompts_;
 };
 
 }  // namespace keyboard

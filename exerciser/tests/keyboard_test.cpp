@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Option1", "energyOK", "goactivity", "studythis", "Command8", "Option4", "OK", "Command1",
                    "Command2", "Command3", "Command4", "Command5"},
                   "Command6", "Picture17"},
+        // A week's table takes the focus; the weight graph it redrew is read next (Paths).
+        FocusCase{"Quorvel_AWeekOfFoodIntake", "Quorvel",
+                  {"Option1", "energyOK", "goactivity", "studythis", "Command7"}, "Command2", "Picture1"},
         FocusCase{"Sidrane_StudyThisPerson", "Sidrane", {}, "studythis", "person"},
         FocusCase{"Sidrane_StudyFormOpensOnWhatItStudies", "Sidrane", {"studythis"}, "Command8", "Picture5"},
         FocusCase{"Sidrane_WeeksOK", "Sidrane", {"studythis", "Command8"}, "Command3", "Picture2"},
@@ -150,6 +153,8 @@ struct KeyPath {
   const char* focused;
   const char* offered = nullptr;  // a control that shows by then, when the path waits for one
   const char* heard = nullptr;    // what a screen reader hears of the focused control then
+  const char* firstTab = nullptr;  // where the next Tab goes from there
+  bool realPrompts = false;        // the prompts of the keys are the real ones, answered by keys
 };
 
 void PrintTo(const KeyPath& c, std::ostream* os) { *os << c.name; }
@@ -165,6 +170,7 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
     ASSERT_FALSE(HasFatalFailure());
   }
   prompt_->scripted.assign(c.answers.begin(), c.answers.end());
+  if (c.realPrompts) answerRealPrompts();
   static const std::pair<const char*, Qt::Key> kKeys[] = {
       {"Backtab", Qt::Key_Backtab}, {"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},    {"Right", Qt::Key_Right},
       {"Left", Qt::Key_Left},       {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}};
@@ -205,6 +211,10 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
     ASSERT_NE(heard, nullptr);
     EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), c.heard);
   }
+  if (c.firstTab) {
+    tab();
+    EXPECT_EQ(nameOf(focused()), c.firstTab) << "by the next Tab:" << trail;
+  }
 }
 
 // A person's diary with eight hours of light work entered: the rest of the day is rest.
@@ -239,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         // at the "90" chosen in the week before, and Down then chooses "10".
         KeyPath{"Sidrane_TabEntersTheDigitsTheProgramChose", "Sidrane", {"studythis", "Command8"}, {},
                 {"Tab", "Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Tab", "Tab",
-                 "Return", "Tab", "Tab", "Return", "Tab", "Tab", "Down"},
+                 "Return", "Tab to Command4", "Return", "Tab", "Tab", "Down"},
                 "Option5"},
         // Tab follows the screen from the chosen sample to the button beside it; the ending comes last.
         KeyPath{"Peptide_TabReadsTheFormBeforeTheEnding", "Peptide", {"newpep", "OK", "hplc", "Command1", "Option1"},
@@ -257,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         // What a form states in a label (a figure, a current value, an instruction) is reached by
         // Tab and heard with what it states.
         KeyPath{"Quorvel_TheDiaryReadsEachActivitysFigures", "Quorvel", kEightHoursOfLightWork, {},
-                {"Tab to Label9", "Tab", "Tab"}, "Label17", nullptr, "Light work energy 921 kcal"},
+                {"Tab to Label17"}, "Label17", nullptr, "Light work energy 921 kcal"},
         KeyPath{"Quorvel_TheDiaryReadsItsTotal", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Label24"}, "Label24",
                 nullptr, "Total daily energy expenditure 2,260 kcal"},
         KeyPath{"Quorvel_TheDiaryReadsThePal", "Quorvel", kEightHoursOfLightWork, {}, {"Tab to Label28"}, "Label28",
@@ -324,6 +334,63 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Mondrit_TheAssayGraphIsReadThenItsHeading", "Mondrit",
                 {"Command1", "Option1", "Command5", "Option13", "Command4", "Option23", "testthis"}, {},
                 {"Tab to graph1", "Tab"}, "Label13"},
+        // A prompt's answer refused, by the program's own prompts too: the focus is on no button (the
+        // form holds it) and the first Tab reads the refusal on its way to the button that goes on.
+        KeyPath{"Enzyme_ARefusedLowestValueIsReadByTheFirstTab", "Enzyme", {"Option1", "Command2"}, {"0"},
+                {"Tab", "Space"}, "enzassay", nullptr, nullptr, "Picture3"},
+        KeyPath{"Enzyme_ARefusedHighestValueLeavesNoButtonFocused", "Enzyme", {"Option1", "Command2"}, {"1", "20"},
+                {"Tab", "Space"}, "enzassay", nullptr, nullptr, "Picture3", true},
+        KeyPath{"Enzyme_ARefusedTimeLeavesNoButtonFocused", "Enzyme", {"Option1", "Command2", "Option1", "rangeOK"},
+                {"100"}, {"Tab to changetime", "Return"}, "enzassay", nullptr, nullptr, "Picture3", true},
+        KeyPath{"Enzyme_ARefusedAmountBySpaceIsReadByTheFirstTab", "Enzyme",
+                {"Option1", "Command2", "Option1", "rangeOK"}, {"500"}, {"Tab to changeenz", "Space"}, "enzassay",
+                nullptr, nullptr, "Picture3"},
+        KeyPath{"Enzyme_ARefusedTemperatureIsReadByTheFirstTab", "Enzyme",
+                {"Option1", "Command2", "Option1", "rangeOK"}, {"500"}, {"Tab to changetemp", "Return"}, "enzassay",
+                nullptr, nullptr, "Picture3"},
+        KeyPath{"Enzyme_ARefusedSubstrateIsReadByTheFirstTab", "Enzyme",
+                {"Option1", "Command2", "Option1", "rangeOK"}, {"500"}, {"Tab to changesubs", "Return"}, "enzassay",
+                nullptr, nullptr, "Picture3"},
+        KeyPath{"Enzyme_ARefusedPHIsReadByTheFirstTab", "Enzyme", {"Option1", "Command2", "Option2", "rangeOK"},
+                {"20"}, {"Tab to changeph", "Return"}, "enzassay", nullptr, nullptr, "Picture3"},
+        // ... and the incubations refused while a condition is still to be set.
+        KeyPath{"Enzyme_RefusedIncubationsAreReadByTheFirstTab", "Enzyme",
+                {"Option1", "Command2", "Option1", "rangeOK", "Option6", "incubate", "morexpts", "Option2", "rangeOK",
+                 "Option6"},
+                {}, {"Tab to incubate", "Return"}, "enzassay", nullptr, nullptr, "Picture3"},
+        // An amino acid refused and then accepted: the refusal stays, read after the tables and
+        // before what the step offered.
+        KeyPath{"Urea_ARefusalLeftOnShowIsReadBeforeWhatTheStepOffered", "Urea", {}, {"250", "5000", "50"},
+                {"Tab to arginine", "Return", "Tab to resbox4"}, "resbox4", nullptr, nullptr, "warning"},
+        KeyPath{"Quorvel_ARefusedAgeIsReadByTheFirstTab", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "changepers", "Option4", "Command10", "Option5"}, {},
+                {"Tab to ageOK", "Return"}, "person", nullptr, nullptr, "Picture3"},
+        KeyPath{"Sidrane_ARefusedHeightIsReadByTheFirstTab", "Sidrane",
+                {"changepers", "Option4", "Command10", "Option7", "ageOK"}, {}, {"Tab to heightOK", "Return"}, "person",
+                nullptr, nullptr, "Picture3"},
+        KeyPath{"Sidrane_ARefusedWeightIsReadByTheFirstTab", "Sidrane",
+                {"changepers", "Option4", "Command10", "Option7", "ageOK", "Option26", "Option35", "heightOK"}, {},
+                {"Tab to weightOK", "Return"}, "person", nullptr, nullptr, "Picture3"},
+        KeyPath{"Sidrane_ARefusedStudyIsReadByTheFirstTab", "Sidrane",
+                {"changepers", "Option4", "Command10", "Option7", "ageOK", "Option26", "Option35", "heightOK",
+                 "weightOK"},
+                {}, {"Tab to studythis", "Return"}, "person", nullptr, nullptr, "Picture3"},
+        KeyPath{"Quorvel_ADayLongerThan24HoursIsReadByTheFirstTab", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command6", "tim2", "Option3", "Option13"}, {},
+                {"Tab to settime", "Return"}, "Activit", nullptr, nullptr, "Picture2"},
+        KeyPath{"Quorvel_AnOverfullDayIsReadByTheFirstTab", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command6", "tim2", "Option12", "settime", "tim3",
+                 "Option3"},
+                {}, {"Tab to settime", "Return"}, "Activit", nullptr, nullptr, "Picture3"},
+        // What a step changed or drew is read before what it offered, also where it stands before
+        // the text that took the focus.
+        KeyPath{"Quorvel_AWeeksGraphIsReadAfterItsTable", "Quorvel",
+                {"Option1", "energyOK", "goactivity", "studythis", "Command7", "Command2"}, {}, {"Tab"}, "Picture2",
+                nullptr, nullptr, "anotherweek"},
+        KeyPath{"Cavolde_TheGelIsReadAfterTheMarkers", "Cavolde",
+                {"amso4", "Option5", "Option14", "Command1", "ionx", "Option9", "OK", "usethis", "affinity",
+                 "Command1", "gelfilt", "Command2", "sdspage", "Command2"},
+                {}, {"Tab"}, "gel", nullptr, nullptr, "end"},
         // A condition marked in red to be set again says so, and a value blanked by a refusal is
         // still read: it says it is not set.
         KeyPath{"Enzyme_AConditionToSetAgainIsHeardSo", "Enzyme",
