@@ -393,10 +393,14 @@ TEST_P(BrennickRunEnd, IsHeardOnTheTraceUnlessTheStudentMovedOn) {
   // The run is heard as what it incubates, so that its end, on the trace, is a move a reader tells.
   ASSERT_EQ(QApplication::focusWidget(), form->Label4);
   if (moved) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
+    // On by Tab past the trace, which the first Tab reads as the step drew it.
+    for (int tabs = 0; tabs < 10 && (tabs == 0 || QApplication::focusWidget() == form->graph1); ++tabs) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
     ASSERT_NE(QApplication::focusWidget(), form->graph1) << "the student moved on";
+    ASSERT_NE(QApplication::focusWidget(), form->Label4) << "the student moved on";
   }
   QWidget* place = QApplication::focusWidget();
   clock->advance(kRunMs);
