@@ -304,11 +304,10 @@ void markReadable(QLabel* label, const QString& caption, const QString& whenBlan
   // Marked again (its caption changes): a screen reader keeps the reading it holds of it.
   if (marked) return;
   label->setFocusPolicy(Qt::TabFocus);
-  // Qt may have read the label as it was made, as a plain label: that reading goes, so that the
-  // next one reads it as it is now.
-  if (QAccessible::isActive())
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  // Qt may have read the label as it was made, as a plain label (also before a screen reader came):
+  // that reading goes, so that the next one reads it as it is now.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 bool isReadable(const QWidget* control) {

@@ -129,11 +129,9 @@ brennick2::brennick2(State& state)
   graph1->setBackColor(colour::white);
   graph1->setForeColor(ombrelle::toQColor(trace::kGridGrey));
   graph1->setDrawWidth(2);
-  // The trace's two labels: read by Tab with what they label, never typed in. Each is marked
-  // before its text is set, as Qt reads a label as its text is first set.
-  Text1 = addLabel("Text1", "", twips(2400, 120, 3255, 252), graph1);
+  // The trace's two labels: read by Tab with what they label, never typed in.
+  Text1 = addLabel("Text1", trace::kText1, twips(2400, 120, 3255, 252), graph1);
   ombrelle::markReadable(Text1, "where the mitochondria were added");
-  Text1->setText(trace::kText1);
   Text2 = addLabel("Text2", "", twips(3360, 360, 7695, 252), graph1);
   ombrelle::markReadable(Text2, "additions to the incubation");
   // The additions' text runs to the canvas's right edge, not over its border.
