@@ -102,7 +102,6 @@ void ExonQuiz::chargeOK_Click() {
     showChargeMarks();
     Frame2->hide();
     if (chargeAnswered) chargeAnswered();
-    ombrelle::focusAfterStep(verdictBox_);
     return;
   }
   showChargeMarks();
