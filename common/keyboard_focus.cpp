@@ -52,6 +52,9 @@ struct Shown {
   bool message = false;          // a message panel (a refusal)
 };
 
+// A message panel speaks for itself and is gone with the next step: it is no result.
+bool isMessage(const QWidget* w) { return w->inherits("ombrelle::MessagePanel"); }
+
 Shown shownBy(const QWidget* w, const QWidget* window) {
   Shown s;
   s.window = window;
@@ -64,8 +67,7 @@ Shown shownBy(const QWidget* w, const QWidget* window) {
   } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
     s.text = edit->text();
   } else if (auto* box = qobject_cast<const Canvas*>(w)) {
-    // A message panel speaks for itself and is gone with the next step: it is no result.
-    const bool message = box->inherits("ombrelle::MessagePanel");
+    const bool message = isMessage(box);
     s.text = box->readableText();
     s.drawings = box->drawings();
     s.blank = box->blank();
@@ -237,9 +239,9 @@ class KeyboardFocus : public QObject {
     const bool wentRound = std::exchange(s->readRound, false);
     // Nothing offered, and the focus went round to what stood before: on from where the step put
     // it, past what has been read.
-    if (!offered && wentRound) {
+    if (!offered && wentRound && !s->read.empty()) {
       const auto n = static_cast<std::ptrdiff_t>(stops.size());
-      const auto origin = std::find(stops.begin(), stops.end(), s->origin.data());
+      const auto origin = std::find(stops.begin(), stops.end(), s->read.front().data());
       const std::ptrdiff_t from = origin == stops.end() ? n - 1 : origin - stops.begin();
       for (std::ptrdiff_t k = 1; k <= n; ++k)
         if (QWidget* w = stops[static_cast<size_t>((from + k) % n)]; !among(s->read, w)) return w;
@@ -313,11 +315,11 @@ class KeyboardFocus : public QObject {
     std::vector<QPointer<QWidget>> readOn;
     std::vector<QPointer<QWidget>> offers;
     // What else the step changed or drew, and a refusal it showed, read before what it offered
-    // wherever it stands; and what Tab has read since the step, once each.
+    // wherever it stands; and what Tab has read since the step, once each, from where the step put
+    // the focus on.
     std::vector<QPointer<QWidget>> alsoRead;
     std::vector<QPointer<QWidget>> read;
     bool readRound = false;  // the last read was reached round, not as the next stop
-    QPointer<QWidget> origin;  // where the step put the focus
     QPointer<QWidget> offered;
     // Where the offered control is the next question: the stop after the question answered, from
     // which on every text on the way is read (before it, only the texts the step changed).
@@ -520,7 +522,6 @@ class KeyboardFocus : public QObject {
       return !now.text.trimmed().isEmpty() && (!was || !was->visible || was->drawings != now.drawings);
     return textChanged(now, was) || pictureDrawn(now, was);
   }
-  static bool isMessage(const QWidget* w) { return w->inherits("ombrelle::MessagePanel"); }
   // Whether the control was hidden when the student last acted and shows now.
   bool appeared(const QWidget* w) const { return before_.taken && !before_.showed(w); }
 
@@ -558,7 +559,7 @@ class KeyboardFocus : public QObject {
     }
     if (!target) target = window;
     place(target);
-    s->restingAt = s->origin = target;
+    s->restingAt = target;
     s->read.emplace_back(target);
     s->studentMoved = false;
     if (saved) return;
