@@ -998,7 +998,6 @@ TEST_F(KeyboardFocusTest, ADoubleClickOnAPromptsOKLeavesTheNextPromptOpen) {
   EXPECT_EQ(answered, (std::vector<int>{1, -2})) << "the second click answered the second prompt";
 }
 
-
 // The second click of a double click whose first pressed nothing goes where it lands: in a
 // prompt's field, the double click selects the number there, to be typed over.
 TEST_F(KeyboardFocusTest, ADoubleClickInAPromptsFieldSelectsItsNumber) {
@@ -1019,6 +1018,7 @@ TEST_F(KeyboardFocusTest, ADoubleClickInAPromptsFieldSelectsItsNumber) {
   settle();
   EXPECT_EQ(selected.toStdString(), "14");
 }
+
 }  // namespace
 
 namespace {

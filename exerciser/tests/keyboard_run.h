@@ -245,6 +245,16 @@ class KeyboardRun : public ::testing::Test {
 
   // Gives the named control of the active window the focus, as Tab would, and presses Return (or
   // Space on an option).
+  // The path before a case: each control pressed by keyboard in turn, and the program still runs.
+  void pressEachByKeyboard(const std::vector<const char*>& names) {
+    for (const char* name : names) {
+      SCOPED_TRACE(std::string("before: ") + name);
+      pressByKeyboard(name);
+      ASSERT_FALSE(HasFatalFailure());
+      ASSERT_FALSE(ended_);
+    }
+  }
+
   void pressByKeyboard(const char* name) {
     QWidget* window = QApplication::activeWindow();
     ASSERT_NE(window, nullptr) << "no window is active";

@@ -33,12 +33,7 @@ class ButtonPressedByKeyboard : public KeyboardRun, public ::testing::WithParamI
 TEST_P(ButtonPressedByKeyboard, LeavesTheFocusOnTheNextStepAndReturnAgainEndsNothing) {
   const FocusCase& c = GetParam();
   start(c.program, 11);
-  for (const char* step : c.before) {
-    SCOPED_TRACE(std::string("before: ") + step);
-    pressByKeyboard(step);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(ended_);
-  }
+  ASSERT_NO_FATAL_FAILURE(pressEachByKeyboard(c.before));
   pressByKeyboard(c.pressed);
   ASSERT_FALSE(HasFatalFailure());
   QWidget* now = focused();
@@ -164,11 +159,7 @@ class KeysAlone : public KeyboardRun, public ::testing::WithParamInterface<KeyPa
 TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
   const KeyPath& c = GetParam();
   start(c.program, 11);
-  for (const char* step : c.before) {
-    SCOPED_TRACE(std::string("before: ") + step);
-    pressByKeyboard(step);
-    ASSERT_FALSE(HasFatalFailure());
-  }
+  ASSERT_NO_FATAL_FAILURE(pressEachByKeyboard(c.before));
   prompt_->scripted.assign(c.answers.begin(), c.answers.end());
   if (c.realPrompts) answerRealPrompts();
   static const std::pair<const char*, Qt::Key> kKeys[] = {
@@ -221,22 +212,23 @@ TEST_P(KeysAlone, LeaveTheFocusWhereTheStudentGoesOnFrom) {
 const std::vector<const char*> kEightHoursOfLightWork = {"Option1",  "energyOK", "goactivity", "studythis",
                                                           "Command6", "tim2",     "Option12",   "settime"};
 
-// mutate's (and Pelloric's) exon translated, its charge answered and the mutations screened: the
-// second colony chosen.
-const std::vector<const char*> kSecondColonyChosen = {
-    "selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
-    "Option11",    "OK",      "Option6", "OK", "Option16", "OK", "Option21", "chargeOK", "mutate", "Picture2"};
-
-// mutate's (and Pelloric's) exon translated and its charge answered wrongly: +0.5 is never right.
-const std::vector<const char*> kWrongCharge = {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK",
-                                               "Option14",    "OK",      "Option6", "OK", "Option11", "OK",
-                                               "Option6",     "OK",      "Option16", "OK", "Option22", "chargeOK"};
-// ... and again by "-4.5", which leaves "Try again" standing until OK is pressed.
-const std::vector<const char*> kWrongChargeTwice = [] {
-  std::vector<const char*> path = kWrongCharge;
-  path.insert(path.end(), {"Option44", "chargeOK"});
+// A path and the keys after it.
+std::vector<const char*> then(std::vector<const char*> path, std::initializer_list<const char*> more) {
+  path.insert(path.end(), more);
   return path;
-}();
+}
+
+// mutate's (and Pelloric's) exon sequenced and its eight codons translated.
+const std::vector<const char*> kExonTranslated = {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK",
+                                                  "Option14",    "OK",      "Option6", "OK", "Option11", "OK",
+                                                  "Option6",     "OK",      "Option16", "OK"};
+// Its charge answered right (0), or wrongly (+0.5 is never right) ...
+const std::vector<const char*> kRightCharge = then(kExonTranslated, {"Option21", "chargeOK"});
+const std::vector<const char*> kWrongCharge = then(kExonTranslated, {"Option22", "chargeOK"});
+// ... and again by "-4.5", which leaves "Try again" standing until OK is pressed.
+const std::vector<const char*> kWrongChargeTwice = then(kWrongCharge, {"Option44", "chargeOK"});
+// The mutations screened after a right charge: the second colony chosen.
+const std::vector<const char*> kSecondColonyChosen = then(kRightCharge, {"mutate", "Picture2"});
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeysAlone,
@@ -534,10 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Try again"},
         KeyPath{"mutate_ASecondWrongChargeTakesTheFocus", "mutate", kWrongChargeTwice, {}, {}, "Label19", nullptr,
                 "Try again"},
-        KeyPath{"mutate_ARightChargeTakesTheFocus", "mutate",
-                {"selectagene", "Option5", "OK", "Option20", "OK", "Option16", "OK", "Option14", "OK", "Option6", "OK",
-                 "Option11", "OK", "Option6", "OK", "Option16", "OK", "Option21", "chargeOK"},
-                {}, {}, "Picture10"},
+        KeyPath{"mutate_ARightChargeTakesTheFocus", "mutate", kRightCharge, {}, {}, "Picture10"},
         KeyPath{"mutate_TabFromAWrongChargeGoesOnToTheCharges", "mutate", kWrongCharge, {}, {"Tab"}, "Option22"},
         KeyPath{"mutate_ACodonsWrongAnswerIsReadByTab", "mutate", {"selectagene", "Option1"}, {}, {"Tab"}, "tryagain",
                 nullptr, "Try again"},
@@ -769,6 +758,7 @@ struct OptionClick {
   const char* program;
   std::vector<const char*> before;  // pressed by keyboard first, in the active window
   const char* caption;              // the option clicked, by what it says
+  bool asks = false;                // its Click asks through a prompt
 };
 
 void PrintTo(const OptionClick& c, std::ostream* os) { *os << c.name; }
@@ -778,11 +768,7 @@ class ClickRightOfACaption : public KeyboardRun, public ::testing::WithParamInte
 TEST_P(ClickRightOfACaption, ChoosesTheOption) {
   const OptionClick& c = GetParam();
   start(c.program, 11);
-  for (const char* step : c.before) {
-    SCOPED_TRACE(std::string("before: ") + step);
-    pressByKeyboard(step);
-    ASSERT_FALSE(HasFatalFailure());
-  }
+  ASSERT_NO_FATAL_FAILURE(pressEachByKeyboard(c.before));
   QRadioButton* option = nullptr;
   for (QRadioButton* o : QApplication::activeWindow()->findChildren<QRadioButton*>())
     if (o->isVisible() && o->text() == c.caption) option = o;
@@ -791,14 +777,14 @@ TEST_P(ClickRightOfACaption, ChoosesTheOption) {
   QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 3, option->height() / 2));
   settle();
   EXPECT_TRUE(option->isChecked()) << describe(option) << " was clicked right of its caption";
-  if (std::string(c.program) == "Enzyme") {
+  if (c.asks) {
     EXPECT_GT(prompt_->asked, askedBefore) << "its prompt never opened";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ClickRightOfACaption,
-    ::testing::Values(OptionClick{"Enzyme_IncubationTime", "Enzyme", {"Option1", "Command2"}, "incubation time"},
+    ::testing::Values(OptionClick{"Enzyme_IncubationTime", "Enzyme", {"Option1", "Command2"}, "incubation time", true},
                       OptionClick{"Mondrit_OneInAThousand", "Mondrit", {"characterise", "Option1", "Command5"}, "1:1000"},
                       OptionClick{"Brennick_FiveHundredNmol", "Brennick", {"Command1", "malate"}, "500 nmol"}),
     [](const ::testing::TestParamInfo<OptionClick>& info) { return std::string(info.param.name); });
