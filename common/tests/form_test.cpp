@@ -148,7 +148,16 @@ TEST_F(FormTest, LogoIsTheSuiteBitmap) {
 
 // Every way an option can become selected, on a form and inside a frame nested in a frame: how
 // many times its Click runs.
-enum class Way { MouseClick, MouseClickRightOfTheCaption, SpaceKey, ArrowKey, AccessibleToggle, AccessiblePress, CodeWhenClear, CodeWhenSelected };
+enum class Way {
+  MouseClick,
+  MouseClickRightOfTheCaption,
+  SpaceKey,
+  ArrowKey,
+  AccessibleToggle,
+  AccessiblePress,
+  CodeWhenClear,
+  CodeWhenSelected
+};
 struct SelectionCase {
   const char* name;
   Way way;

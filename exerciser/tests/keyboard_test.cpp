@@ -784,9 +784,10 @@ TEST_P(ClickRightOfACaption, ChoosesTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ClickRightOfACaption,
-    ::testing::Values(OptionClick{"Enzyme_IncubationTime", "Enzyme", {"Option1", "Command2"}, "incubation time", true},
-                      OptionClick{"Mondrit_OneInAThousand", "Mondrit", {"characterise", "Option1", "Command5"}, "1:1000"},
-                      OptionClick{"Brennick_FiveHundredNmol", "Brennick", {"Command1", "malate"}, "500 nmol"}),
+    ::testing::Values(
+        OptionClick{"Enzyme_IncubationTime", "Enzyme", {"Option1", "Command2"}, "incubation time", true},
+        OptionClick{"Mondrit_OneInAThousand", "Mondrit", {"characterise", "Option1", "Command5"}, "1:1000"},
+        OptionClick{"Brennick_FiveHundredNmol", "Brennick", {"Command1", "malate"}, "500 nmol"}),
     [](const ::testing::TestParamInfo<OptionClick>& info) { return std::string(info.param.name); });
 
 }  // namespace
