@@ -30,36 +30,38 @@ CLOSE_ANSWER = 5.0  # seconds a close request at a random moment may take to end
 
 
 # --- The episodes -----------------------------------------------------------------------------
-# A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window[, frame]])
-# an option button (in the frame of that caption where several frames offer the caption); ("answer",
-# text or None[, "click"]) the input prompt: a mouse click into its field when asked, text typed in
-# its field (None keeps the default), then OK; ("notice"[, text]) OK on a notice (that must say the
-# text, {work} standing for the episode's folder); ("close", window) the window's close box (None:
-# the window in front); ("saved"[, results file]) waits until the results file holds what was saved;
-# ("gone", caption) waits until no control of that caption shows (a run under way hides its button);
-# ("shown", caption) waits until a control of that caption shows; ("click text"[, "wait"]) a mouse
-# click into every text the program's windows show (once one shows: a field, a picture box read as
-# text), as a student clicks into a box to read it; ("close soon", window, seconds) the window's
-# close box at a random moment within that many seconds; ("prompt",) waits until the input prompt shows; ("second program", results
-# file[, steps]) the same executable started again in the same TEMP, as a student starts a second
-# program of the suite: its start-up notice must name that results file (a name in TEMP), it takes
-# the steps (or is ended by its close box) and must exit 0, and the first program's results file
-# must be as it was before; ("printout holds the results"[, PDF, results file[, student]]) waits
-# until the PDF (OMBRELLE_PRINTOUT, or that name in the folder) holds every line of the results file
-# (simout.txt unless named), in order (its words, blanks aside), and then the student's name; ("plant
-# link", name, target) a symbolic link of that name in the folder to a file of the student's, which
-# must hold what it held when the program has ended; ("cut results", bytes) cuts that many bytes
-# from the end of simout.txt, as a program outside the suite might; ("plant hard link", name, target)
-# a second name in the folder for a file of the student's, and ("plant foreign file", name) a file
-# of another user (nobody's, mode 0666), each of which must hold what it held when the program has
-# ended; ("plant fifo", name) a FIFO; the plants that lead an episode are made before the program
-# starts. ("start-up notice names", results file) waits until a label names that file in the folder;
-# ("file size limit", bytes or None) sets (None: lifts) the limit on the size of the files the
-# program writes, as prlimit does; ("says", text) waits until a showing label, text box or message says the
-# text, ("says no more", text) until none does; ("no file", name) there is no such file in the
-# folder; ("not a link", name) the name in the folder is no symbolic link. A notice step may give, third, the seconds within which the notice must come. Windows are
-# named by their captions. The last step ends the program. An episode named in REPEATS runs that many times, each
-# time in a fresh process; one named in EPISODE_ENV runs with those changes to its environment.
+# A step is a tuple: ("press", caption[, window]) a push button; ("choose", caption[, window[,
+# frame]]) an option button (in the frame of that caption where several frames offer the caption);
+# ("answer", text or None[, "click"]) the input prompt: a mouse click into its field when asked,
+# text typed in its field (None keeps the default), then OK; ("notice"[, text]) OK on a notice (that
+# must say the text, {work} standing for the episode's folder); ("close", window) the window's close
+# box (None: the window in front); ("saved"[, results file]) waits until the results file holds what
+# was saved; ("gone", caption) waits until no control of that caption shows (a run under way hides
+# its button); ("shown", caption) waits until a control of that caption shows; ("click text"[,
+# "wait"]) a mouse click into every text the program's windows show (once one shows: a field, a
+# picture box read as text), as a student clicks into a box to read it; ("close soon", window,
+# seconds) the window's close box at a random moment within that many seconds; ("prompt",) waits
+# until the input prompt shows; ("second program", results file[, steps]) the same executable
+# started again in the same TEMP, as a student starts a second program of the suite: its start-up
+# notice must name that results file (a name in TEMP), it takes the steps (or is ended by its close
+# box) and must exit 0, and the first program's results file must be as it was before; ("printout
+# holds the results"[, PDF, results file[, student]]) waits until the PDF (OMBRELLE_PRINTOUT, or
+# that name in the folder) holds every line of the results file (simout.txt unless named), in order
+# (its words, blanks aside), and then the student's name; ("plant link", name, target) a symbolic
+# link of that name in the folder to a file of the student's, which must hold what it held when the
+# program has ended; ("cut results", bytes) cuts that many bytes from the end of simout.txt, as a
+# program outside the suite might; ("plant hard link", name, target) a second name in the folder for
+# a file of the student's, and ("plant foreign file", name) a file of another user (nobody's, mode
+# 0666), each of which must hold what it held when the program has ended; ("plant fifo", name) a
+# FIFO; the plants that lead an episode are made before the program starts. ("start-up notice
+# names", results file) waits until a label names that file in the folder; ("file size limit", bytes
+# or None) sets (None: lifts) the limit on the size of the files the program writes, as prlimit
+# does; ("says", text) waits until a showing label, text box or message says the text, ("says no
+# more", text) until none does; ("no file", name) there is no such file in the folder; ("not a
+# link", name) the name in the folder is no symbolic link. A notice step may give, third, the
+# seconds within which the notice must come. Windows are named by their captions. The last step ends
+# the program. An episode named in REPEATS runs that many times, each time in a fresh process; one
+# named in EPISODE_ENV runs with those changes to its environment.
 
 ENZYME_START = "Ombrelle: Enzyme Assay."
 ENZYME_MAIN = "Ombrelle:  Enzyme Assay."
